@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Files the player owns (the save and the key configuration). A write goes to
+// a temporary file beside the target, is flushed to disk and renamed over the
+// old file, so a crash or a full disk never leaves a torn or empty file.
+// Returns false, leaving the old file as it was, when any step fails.
+bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size);
+
+struct LocalTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Last-write time of a file as local time; nothing when it cannot be opened.
+std::optional<LocalTime> FileModifiedTime(const std::string& path);

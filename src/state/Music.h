@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "state/Singleton.h"
+
+// One looping background track at a time; each track plays its introduction
+// once and then repeats from its loop point.
+class Music : public Singleton<Music> {
+public:
+    static constexpr int TrackCount = 7;
+    static constexpr int None = 7;
+
+    int currentTrack = None;
+    const std::array<const char*, TrackCount> trackFiles{
+        "data/bgm/title.ogg",  "data/bgm/stage0.ogg", "data/bgm/stage1.ogg",
+        "data/bgm/stage2.ogg", "data/bgm/stage3.ogg", "data/bgm/stage4.ogg",
+        "data/bgm/ending.ogg"};
+    const std::array<int, TrackCount> loopPoints{3192, 6085, 7352, 4873, 6088, 4449, 6935};
+    int soundHandle = -1;
+
+    void Play(int track);
+    void Stop();
+
+    ~Music() override;
+
+private:
+    friend class Singleton<Music>;
+    Music() = default;
+};

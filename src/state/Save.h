@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kit/FileStore.h"
+#include "state/Singleton.h"
+
+// The one save slot: the running game's progress and the file savedata.dat.
+class Save : public Singleton<Save> {
+public:
+    static constexpr const char* Path = "savedata.dat";
+
+    std::int32_t progress = 0;
+    std::int32_t stage = 0;
+    std::int32_t areaRow = 0;
+    std::int32_t areaColumn = 0;
+    std::int32_t blessingCount = 0;
+    std::int32_t difficulty = 1;  // 0 EASY, 1 HARD; never stored in the file
+
+    // Mode 0 prepares a new game, mode 1 continues from the file.
+    bool Load(int mode);
+    void Write();
+    // All zero when the file cannot be opened.
+    LocalTime ReadSaveTime();
+
+    // Back to the values on creation (tests and the fuzzer).
+    void Reset();
+
+private:
+    friend class Singleton<Save>;
+    Save() = default;
+};
