@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "kit/headless/HeadlessKit.h"
+
+// Every game test runs on a fresh HeadlessKit in its own empty working folder
+// (savedata.dat and keyconfig.dat are written there), with the process-wide
+// singletons back at their values on creation.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HeadlessKit& headless() { return *headless_; }
+
+    // Writes bytes to a path relative to the working folder, making folders.
+    static void WriteFile(const std::string& path, std::string_view bytes);
+    static std::string ReadFile(const std::string& path);
+    // Makes the real data/ tree of the build visible as ./data.
+    static void LinkRealData();
+    // A PNG header of the given size: enough for HeadlessKit, which reads no pixels.
+    static void WritePng(const std::string& path, int width, int height);
+
+    std::filesystem::path folder_;
+
+private:
+    std::filesystem::path previous_;
+    HeadlessKit* headless_ = nullptr;
+};
