@@ -10,10 +10,13 @@ from palette import MAGIC, MAGIC_DEEP, MOON, WATER, WATER_LIGHT, WHITE, rgb
 def gate_core(out):
     # Drawn four times, turning, a few pixels apart: a ring with runes of light.
     surface, ctx = canvas(48, 48)
-    glow(ctx, 24, 24, 24, alpha(MAGIC, 0.55))
+    glow(ctx, 24, 24, 24, alpha(MAGIC_DEEP, 0.6))
     ctx.arc(24, 24, 13, 0, TAU)
-    ctx.set_line_width(2.2)
-    set_colour(ctx, alpha(lighten(MAGIC, 0.4), 0.8))
+    ctx.set_line_width(3.4)
+    set_colour(ctx, alpha(MAGIC_DEEP, 0.7))
+    ctx.stroke_preserve()
+    ctx.set_line_width(1.6)
+    set_colour(ctx, alpha(lighten(MAGIC, 0.5), 0.95))
     ctx.stroke()
     for k in range(6):
         a = k * TAU / 6

@@ -29,12 +29,12 @@ FRAMES = [
     P(flare=0.7, scarf=0.7, scarf_wave=0.0, front_foot=(-4, 1), back_foot=(5, 2), staff=0.2, staff_dy=2),
     P(flare=0.9, scarf=0.9, scarf_wave=1.3, front_foot=(-3, 2), back_foot=(4, 1), staff=0.25, staff_dy=3),
     P(flare=1.0, scarf=0.8, scarf_wave=2.6, front_foot=(-5, 1), back_foot=(6, 3), staff=0.22, staff_dy=2),
-    # 13 to 15 dash: leaning hard forward, staff thrust ahead, scarf flat out.
-    P(lean=-0.32, scarf=0.45, scarf_wave=0.0, staff=-1.15, staff_dy=6, front_foot=(-7, 1), back_foot=(9, 3),
+    # 13 to 15 dash: leaning forward, staff tipped ahead, scarf flat out.
+    P(lean=-0.14, scarf=0.45, scarf_wave=0.0, staff=-0.25, staff_dy=0, front_foot=(-7, 1), back_foot=(9, 3),
       flare=0.3, gem=1.6),
-    P(lean=-0.35, scarf=0.5, scarf_wave=2.0, staff=-1.2, staff_dy=6, front_foot=(-6, 2), back_foot=(8, 2),
+    P(lean=-0.14, scarf=0.5, scarf_wave=2.0, staff=-0.25, staff_dy=0, front_foot=(-6, 2), back_foot=(8, 2),
       flare=0.35, gem=1.6),
-    P(lean=-0.33, scarf=0.55, scarf_wave=4.0, staff=-1.15, staff_dy=6, front_foot=(-8, 1), back_foot=(9, 4),
+    P(lean=-0.14, scarf=0.55, scarf_wave=4.0, staff=-0.25, staff_dy=0, front_foot=(-8, 1), back_foot=(9, 4),
       flare=0.3, gem=1.6),
 ]
 VANISH = [0.15, 0.45, 0.72, 0.95]   # cells 16 to 19

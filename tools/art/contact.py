@@ -30,6 +30,7 @@ for s in range(5):
 PAGE_W = 1700
 MARGIN = 16
 LABEL = 18
+LABEL_W = 190    # room for the name and size above a small sheet
 
 
 def checker(ctx, x, y, w, h):
@@ -61,7 +62,7 @@ def layout(entries, img_dir):
         if x + w > PAGE_W - MARGIN and x > MARGIN:
             x, y, row_h = MARGIN, y + row_h + LABEL + MARGIN, 0
         placed.append((name, image, cell, zoom, x, y))
-        x += w + MARGIN
+        x += max(w, LABEL_W) + MARGIN
         row_h = max(row_h, h)
     return placed, y + row_h + LABEL + MARGIN
 
