@@ -65,10 +65,14 @@ void Conversation::Release() {
     voice = 0;
 }
 
-// A conversation left open (never released) must not keep its file.
+// A script starts at its first command even if the last one was cut short
+// (released before it ended), and the file of such a one is closed.
 void Conversation::OpenScript(const std::string& path) {
     CloseDataFile(file);
     file = OpenDataFile(path);
+    state = ConversationState::ReadCommand;
+    waitCounter = 0;
+    effect.reset();
 }
 
 bool Conversation::Update(Player& player) {

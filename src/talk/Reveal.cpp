@@ -18,8 +18,9 @@ bool Complete(std::span<const char> line, int revealed, int framesPerChar) {
     return 2 * revealed / framesPerChar >= VisibleLength(line);
 }
 
+// Always an even count, so an odd last byte never shows, whatever the pace.
 std::string_view Shown(std::span<const char> line, int revealed, int framesPerChar) {
-    const int bytes = std::min(2 * (revealed / framesPerChar), VisibleLength(line));
+    const int bytes = std::min(2 * (revealed / framesPerChar), VisibleLength(line) / 2 * 2);
     return std::string_view(line.data(), static_cast<std::size_t>(bytes));
 }
 
