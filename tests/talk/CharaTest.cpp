@@ -7,7 +7,7 @@
 #include "stage/SharedTables.h"
 #include "state/Save.h"
 #include "talk/Chara.h"
-#include "talk/TalkTest.h"
+#include "talk/TalkFixture.h"
 
 namespace {
 
@@ -82,6 +82,7 @@ TEST_F(CharaTest, CellFollowsTheBlinkCycles) {
         {0, 0, 0, 0, 0, false},
         {0, 0, 150, 0, 0, false},
         {0, 0, 151, 0, 1, false},
+        {0, 0, 160, 0, 1, false},
         {0, 0, 161, 0, 2, false},
         {0, 0, 170, 0, 2, false},
         {0, 0, 171, 0, 1, false},

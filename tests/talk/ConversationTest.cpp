@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "state/Save.h"
 #include "talk/Conversation.h"
-#include "talk/TalkTest.h"
+#include "talk/TalkFixture.h"
 
 namespace {
 

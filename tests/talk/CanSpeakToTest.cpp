@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "talk/Chara.h"
-#include "talk/TalkTest.h"
+#include "talk/TalkFixture.h"
 
 namespace {
 
