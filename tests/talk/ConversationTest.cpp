@@ -512,4 +512,25 @@ TEST_F(ConversationTest, MissingBoxAndVoiceLeaveTheConversationRunning) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"あ"});
 }
 
+// A pace of 0 would divide by zero; it reveals a character a frame instead.
+TEST_F(ConversationTest, PaceBelowOneRevealsACharacterEveryFrame) {
+    WriteFile("ending.dat", Script({"0", "あいう", "", ""}));
+    conversation->StartFile("ending.dat", true, true, true, true, 0, false, false);
+    EXPECT_EQ(FramesToPrompt(), 2 + 3 + 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"あいう"});
+}
+
+// A talk cut short (released before its end) does not carry its state into the next.
+TEST_F(ConversationTest, StartAfterACutShortTalkBeginsAtTheFirstCommand) {
+    WriteFile("data/cnv/cnv5.dat", Script({"1", "0", "あ", "", ""}));
+    Begin(5);
+    Frame();
+    ASSERT_EQ(conversation->state, ConversationState::RunEffect);
+    conversation->Release();
+    Begin(5);
+    EXPECT_EQ(conversation->effect, nullptr);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(conversation->state, ConversationState::RunEffect) << "the first command read again";
+}
+
 }  // namespace
