@@ -6,19 +6,15 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "input/KeyPadIn.h"
 #include "player/Player.h"
 #include "support/FreshGame.h"
+#include "support/PlayScript.h"
 #include "talk/Conversation.h"
 
 namespace {
 
 constexpr std::size_t MaxInput = 4096;
 constexpr const char* Path = "data/cnv/script.dat";
-
-// No line of a script holds a talk longer than this: a page revealed at the
-// slowest pace with no skip, its fade, or an event effect, with room to spare.
-constexpr long FramesPerLine = 1000;
 
 // The first byte sets the runner's options; the rest is the script.
 struct Options {
@@ -52,17 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Conversation conversation;
     conversation.StartFile(Path, options.typingSound, true, options.allowSkip, true, options.framesPerChar,
                            false, options.fadeOutPages);
-    auto& jump = KeyPadIn::GetInstance().holdFrames[static_cast<std::size_t>(ButtonId::Jump)];
-    const long limit = FramesPerLine * static_cast<long>(script.size() + 2);
-    long frame = 0;
-    for (bool running = true; running; ++frame) {
-        Check(frame < limit, "a script runs to its end");
-        jump = frame % options.pressEvery == 0 ? 1 : 0;
-        kit().ClearScreen();
-        running = conversation.Update(player);
-        // Above and below the middle of the screen the box sits differently.
-        conversation.Draw(370, frame % 2 == 0 ? 120 : 420);
-    }
+    const long limit = FrameLimitFor(static_cast<long>(script.size()));
+    Check(PlayToEnd(conversation, player, options.pressEvery, limit) > 0, "a script runs to its end");
     conversation.Release();
     return 0;
 }
