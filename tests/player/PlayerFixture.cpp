@@ -31,7 +31,7 @@ void PlayerTest::MakePlayer(int progress) {
     player = std::make_unique<Player>();
 }
 
-void PlayerTest::Hold(std::initializer_list<ButtonId> buttons) {
+void PlayerTest::Hold(const std::vector<ButtonId>& buttons) {
     auto& hold = KeyPadIn::GetInstance().holdFrames;
     for (int button = 0; button < ButtonCount; ++button) {
         const bool down = std::find(buttons.begin(), buttons.end(), static_cast<ButtonId>(button)) != buttons.end();
@@ -39,13 +39,13 @@ void PlayerTest::Hold(std::initializer_list<ButtonId> buttons) {
     }
 }
 
-void PlayerTest::Frame(std::initializer_list<ButtonId> buttons) {
+void PlayerTest::Frame(const std::vector<ButtonId>& buttons) {
     Hold(buttons);
     player->Tick();
     player->Update(&X, &Y);
 }
 
-void PlayerTest::Frames(int count, std::initializer_list<ButtonId> buttons) {
+void PlayerTest::Frames(int count, const std::vector<ButtonId>& buttons) {
     for (int i = 0; i < count; ++i) Frame(buttons);
 }
 

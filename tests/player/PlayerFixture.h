@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -21,11 +21,11 @@ protected:
 
     // Holds exactly these buttons for the next frame: a button held before
     // counts on, any other is released.
-    static void Hold(std::initializer_list<ButtonId> buttons);
+    static void Hold(const std::vector<ButtonId>& buttons);
     // One frame of play: input, Tick, Update.
-    void Frame(std::initializer_list<ButtonId> buttons = {});
+    void Frame(const std::vector<ButtonId>& buttons = {});
     // Frames with the same buttons held throughout.
-    void Frames(int count, std::initializer_list<ButtonId> buttons = {});
+    void Frames(int count, const std::vector<ButtonId>& buttons = {});
 
     // The player in the given medium, already known (as after a tile collision).
     void PlaceIn(int medium);

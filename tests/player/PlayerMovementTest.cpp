@@ -125,7 +125,7 @@ TEST_F(PlayerTest, ALongFallIsCaughtByAFloorOneCellThick) {
 }
 
 struct SteerFrame {
-    std::initializer_list<ButtonId> held;
+    std::vector<ButtonId> held;
     double dx;
     int facing;
     PlayerMode mode;
@@ -282,7 +282,7 @@ TEST_F(PlayerTest, EnteringWaterKeepsTheFallSpeedAndHalvesItsGrowth) {
 struct LandCase {
     const char* name;
     PlayerMode mode;
-    std::initializer_list<ButtonId> held;
+    std::vector<ButtonId> held;
     PlayerMode after;
     int charges;
 };
