@@ -16,7 +16,8 @@ namespace {
 
 std::string DataDir() {
     const char* dir = std::getenv("VERDELUNE_DATA_DIR");
-    return dir ? dir : "";
+    EXPECT_NE(dir, nullptr) << "VERDELUNE_DATA_DIR should name the built data folder";
+    return dir ? dir : "data";
 }
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int count) {

@@ -1,12 +1,15 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "AudioFiles.h"
 
 namespace audio {
 namespace {
+
+constexpr std::int64_t LookAhead = 8192;
 
 // libvorbis keeps its state in C structs that must be cleared in reverse order.
 class VorbisEncoder {
@@ -43,15 +46,24 @@ public:
         ogg_page page;
         while (ogg_stream_flush(&stream, &page) != 0) Write(page, file);
 
-        constexpr long Chunk = 4096;
-        const long frames = static_cast<long>(audio.Frames());
-        for (long at = 0; at < frames; at += Chunk) {
-            const long count = std::min(Chunk, frames - at);
-            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-            for (long i = 0; i < count; ++i) {
-                for (int c = 0; c < audio.channels; ++c) buffer[c][i] = audio.samples[(at + i) * audio.channels + c];
+        // A loop's end is coded with its continuation (the loop's start) after it,
+        // then cut off by the last packet's position: the codec then sees no edge
+        // there, and the frames before the loop point come round cleanly.
+        endFrame = audio.Frames();
+        const std::int64_t lookAhead = audio.loopStart >= 0 ? std::min<std::int64_t>(LookAhead, endFrame - audio.loopStart) : 0;
+        auto frameAt = [&](std::int64_t at) {
+            return at < endFrame ? at : audio.loopStart + (at - endFrame);
+        };
+        constexpr std::int64_t Chunk = 4096;
+        const std::int64_t fed = endFrame + lookAhead;
+        for (std::int64_t at = 0; at < fed; at += Chunk) {
+            const auto count = static_cast<int>(std::min(Chunk, fed - at));
+            float** buffer = vorbis_analysis_buffer(&dsp, count);
+            for (int i = 0; i < count; ++i) {
+                const std::int64_t frame = frameAt(at + i);
+                for (int c = 0; c < audio.channels; ++c) buffer[c][i] = audio.samples[frame * audio.channels + c];
             }
-            vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+            vorbis_analysis_wrote(&dsp, count);
             Drain(file);
         }
         vorbis_analysis_wrote(&dsp, 0);
@@ -67,6 +79,12 @@ private:
             vorbis_analysis(&block, nullptr);
             vorbis_bitrate_addblock(&block);
             while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                if (ended) continue;
+                if (packet.granulepos >= endFrame) {
+                    packet.granulepos = endFrame;
+                    packet.e_o_s = 1;
+                    ended = true;
+                }
                 ogg_stream_packetin(&stream, &packet);
                 while (ogg_stream_pageout(&stream, &page) != 0) Write(page, file);
             }
@@ -84,6 +102,8 @@ private:
     vorbis_block block;
     ogg_stream_state stream;
     bool started = false;
+    std::int64_t endFrame = 0;
+    bool ended = false;
 };
 
 }  // namespace
