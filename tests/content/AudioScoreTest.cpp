@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScore{"TransposedOutOfRange", Lead + "pattern p\n  c9\nend\npart lead p+12\n",
                  "line 6: 'p+12' goes out of the pitch range"},
         BadScore{"MusicWithoutLoop", "intro 1 bars 500 ms\ninstrument lead fm\n", "music needs 'loop N bars'"},
-        BadScore{"Empty", "", "the score plays no notes"}),
+        BadScore{"Empty", "", "the score plays no notes"},
+        BadScore{"EffectTooLong", Lead + "pattern p\n  c4:200\nend\npart lead p*9\n",
+                 "a sound effect may last at most 30 seconds"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(AudioRender, IntroEndsAtTheLoopPointAndTheLoopJoinsItsStart) {

@@ -1,5 +1,6 @@
 #include "ScoreParser.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@ namespace audio {
 namespace {
 
 using Words = std::vector<std::string_view>;
+
+constexpr int MaxEffectSeconds = 30;
 
 void ExpectCount(const Words& words, std::size_t count, std::string_view usage) {
     if (words.size() != count) throw ScoreError("expected " + std::string(usage));
@@ -68,6 +71,13 @@ public:
         }
         if (score.IsMusic() && score.loopBars == 0) throw ScoreError("music needs 'loop N bars'");
         if (score.notes.empty()) throw ScoreError("the score plays no notes");
+        if (!score.IsMusic()) {
+            double lastBeat = 0.0;
+            for (const Note& note : score.notes) lastBeat = std::max(lastBeat, note.beat + note.beats);
+            if (lastBeat * 60.0 / score.tempo > MaxEffectSeconds) {
+                throw ScoreError("a sound effect may last at most " + std::to_string(MaxEffectSeconds) + " seconds");
+            }
+        }
         return score;
     }
 
