@@ -211,7 +211,7 @@ TEST_F(SdlDrawTest, ImageSizesAndRelease) {
 
 TEST_F(SdlDrawTest, FailedLoadsGiveInvalidHandles) {
     EXPECT_EQ(kit_.LoadImage("missing.png"), -1);
-    int handles[4] = {7, 7, 7, 7};
+    int handles[5] = {7, 7, 7, 7, 7};
     // More cells than the sheet holds, and a cell grid larger than the image.
     EXPECT_EQ(kit_.LoadSplitImage("cells.png", 5, 2, 2, 10, 10, handles), -1);
     for (int handle : handles) EXPECT_EQ(handle, -1);
