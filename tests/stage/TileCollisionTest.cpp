@@ -37,16 +37,16 @@ TEST_F(TileCollisionTest, BlocksStopThePlayerFromEverySide) {
         double x, y;
         PlayerMode mode;
         double expectX, expectY;
-        PlayerMode expectMode;  // the mode the stage leaves (landing is the player's)
+        PlayerMode expectMode;
         int expectTimer;
     };
     const std::vector<Case> cases{
         {"standing on the floor", {}, 900, 1050, PlayerMode::Stand, 900, 1050, PlayerMode::Stand, 5},
-        {"falling onto the floor", {}, 900, 1059.5, PlayerMode::Air, 900, 1050, PlayerMode::Air, 5},
-        {"landing on the cell's own top half", {}, 930, 1110, PlayerMode::Air, 930, 1050, PlayerMode::Air, 5},
+        {"falling onto the floor", {}, 900, 1059.5, PlayerMode::Air, 900, 1050, PlayerMode::Stand, 5},
+        {"landing on the cell's own top half", {}, 930, 1110, PlayerMode::Air, 930, 1050, PlayerMode::Stand, 5},
         {"passing its lower half", {}, 930, 1111, PlayerMode::Air, 930, 1170, PlayerMode::Air, 20},
         {"inside the floor row, pushed out by the next block", {}, 900, 1110, PlayerMode::Air, 930, 1050,
-         PlayerMode::Air, 5},
+         PlayerMode::Stand, 5},
         {"walking into a wall on the right", {{17, To15 + ".#"}}, 935, 1050, PlayerMode::Walk, 930, 1050,
          PlayerMode::Walk, 5},
         {"walking into a wall on the left", {{17, "..............#"}}, 925, 1050, PlayerMode::Walk, 930, 1050,
@@ -169,20 +169,47 @@ TEST_F(TileCollisionTest, TheCellUnderTheCentreSetsTheMedium) {
     EXPECT_EQ(stage.player->medium, 1);
 }
 
-TEST_F(TileCollisionTest, FallingAtThirtyPixelsAFrameNeverPassesAOneCellFloor) {
-    // A floor one cell thick in row 10 (top at y 600) over an empty area: from
-    // every phase, steps up to 30 pixels land on it.
-    Stage& stage = StageWith({{10, std::string(30, '#')}, {18, ""}});
-    for (double step : {7.3, 19.9, 29.5, 30.0}) {
-        for (int phase = 0; phase < 60; ++phase) {
-            Place(stage, 930, 400 + phase, PlayerMode::Air);
-            for (int frame = 0; frame < 40; ++frame) {
-                stage.CheckTiles();
-                stage.playerY += step;
+// How fast a fall may be and still land, from every height and at every
+// point of the cell. A block catches a centre from 29 pixels above its top to
+// 30 below it, so steps up to 59 land; a slope catches feet in a band 25
+// pixels deep, of which the cells touched from above see only 20 at its high
+// end, so a fall of 20 pixels a frame or more can miss it.
+TEST_F(TileCollisionTest, FallsLandUpToTheSpeedEachCellCanCatch) {
+    struct Case {
+        const char* what;
+        std::string cells;  // row 17, over a floor in row 18
+        double step;
+        bool alwaysLands;
+    };
+    const std::string floor(30, '#');
+    const std::string slopeUp = To15 + "/#";
+    const std::string slopeDown = "..............#\\";
+    const std::vector<Case> cases{
+        {"a floor one cell thick", floor, 30, true},   {"a floor one cell thick", floor, 58, true},
+        {"a rising slope", slopeUp, 19.9, true},       {"a falling slope", slopeDown, 19.9, true},
+        {"a rising slope", slopeUp, 30, false},        {"a falling slope", slopeDown, 30, false},
+    };
+    for (const Case& c : cases) {
+        Stage& stage = StageWith({{17, c.cells}, {18, c.cells == floor ? "" : floor}});
+        bool alwaysLanded = true;
+        for (double x = 900.5; x < 960; x += 1) {
+            for (double start = 700; start < 760; start += 0.5) {
+                Place(stage, x, start, PlayerMode::Air);
+                for (int frame = 0; frame < 40 && stage.player->mode == PlayerMode::Air; ++frame) {
+                    stage.CheckTiles();
+                    if (stage.player->mode == PlayerMode::Air) stage.playerY += c.step;
+                }
+                stage.CheckTiles();  // at the foot of a slope the block under it lands the player first
+                // A landed player's feet rest on the floor line under its centre (at the
+                // foot of a slope they swap between the line and the block's top).
+                const double offset = 930 - stage.playerX;
+                const double line = c.cells == floor ? 1020 : c.cells == slopeUp ? 1050 + offset : 1050 - offset;
+                const double feet = stage.playerY + 30;
+                alwaysLanded = alwaysLanded && stage.player->mode == PlayerMode::Stand && feet >= line - 5 &&
+                               feet <= line + 2;
             }
-            stage.CheckTiles();
-            EXPECT_EQ(stage.playerY, 570) << "step " << step << " from " << 400 + phase;
         }
+        EXPECT_EQ(alwaysLanded, c.alwaysLands) << c.what << " at " << c.step << " pixels a frame";
     }
 }
 
