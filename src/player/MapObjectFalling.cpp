@@ -59,6 +59,7 @@ void MapObject::DrawFalling(double cameraX, double cameraY) const {
         const Piece& p = pieces[cell];
         const double dx = p.dx * c;
         const double dy = p.dy * c + p.dy2 * (c * c);
-        kit().DrawRotated(static_cast<int>(sx + dx), static_cast<int>(sy + dy), 1.0, p.spin * c, Cell(cell), true);
+        kit().DrawRotated(static_cast<int>(sx + dx), static_cast<int>(sy + dy), 1.0, p.spin * c, Cell(cell),
+                          true);
     }
 }

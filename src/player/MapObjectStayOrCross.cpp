@@ -40,5 +40,6 @@ int MapObject::MoveStayOrCross(double px, double py) {
 }
 
 void MapObject::DrawStayOrCross(double cameraX, double cameraY) const {
-    kit().DrawImage(static_cast<int>(x - cameraX), static_cast<int>(y - cameraY), Cell((counter / 5) % 4), true);
+    const int image = Cell((counter / 5) % 4);
+    kit().DrawImage(static_cast<int>(x - cameraX), static_cast<int>(y - cameraY), image, true);
 }

@@ -10,11 +10,8 @@
 
 namespace {
 
-// The fall speeds up without limit and its timer carries over into the area
-// below. The tile collision catches a centre that ends a frame above a floor
-// cell's middle line, which leaves a one-cell floor 59 pixels to be caught
-// in; half a cell keeps a wide margin and is reached only after a fall of
-// about one area's height (1140 pixels), so falls within an area are as before.
+// Half a cell: a one-cell floor catches any step under 59 pixels, and a fall
+// reaches it only after 1140 pixels, so falls within one area are unchanged.
 constexpr double MaxFallStep = 30.0;
 
 constexpr double WalkStep = 3.0;

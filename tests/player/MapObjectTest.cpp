@@ -118,16 +118,16 @@ TEST_F(MapObjectTest, AFallingBodyDrawsItsPiecesWhileBrokenAndSpinsWhole) {
     auto draws = DrawOf(body, 100, 200);
     ASSERT_EQ(draws.size(), 4u);
     const double c = 5;
-    const int expected[4][2] = {{static_cast<int>(230 + 3 * c), static_cast<int>(430 - 2 * c + 0.4 * (c * c))},
-                                {static_cast<int>(230 - 1.5 * c), static_cast<int>(430 - 3 * c + 0.6 * (c * c))},
-                                {static_cast<int>(230 - 4.5 * c), static_cast<int>(430 - 4 * c + 0.8 * (c * c))},
-                                {static_cast<int>(230 + 4.5 * c), static_cast<int>(430 - 5 * c + c * c)}};
+    const double offsets[4][2] = {{3 * c, -2 * c + 0.4 * (c * c)},
+                                  {-1.5 * c, -3 * c + 0.6 * (c * c)},
+                                  {-4.5 * c, -4 * c + 0.8 * (c * c)},
+                                  {4.5 * c, -5 * c + c * c}};
     const double spin[4] = {1, -1, -1, 1};
     for (int cell = 0; cell < 4; ++cell) {
         EXPECT_EQ(draws[cell].op, DrawRecord::Op::Rotated);
         EXPECT_EQ(CellOf(draws[cell]), cell);
-        EXPECT_EQ(draws[cell].x, expected[cell][0]);
-        EXPECT_EQ(draws[cell].y, expected[cell][1]);
+        EXPECT_EQ(draws[cell].x, static_cast<int>(230 + offsets[cell][0]));
+        EXPECT_EQ(draws[cell].y, static_cast<int>(430 + offsets[cell][1]));
         EXPECT_DOUBLE_EQ(draws[cell].angle, spin[cell] * 0.502654824 * c);
     }
     for (int i = 0; i < 30; ++i) body.move(&X, &Y);  // counter 35, y -10

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -277,6 +278,25 @@ TEST_F(PlayerDrawTest, OrbsSpriteOverlayOrbsBurstsAndPuffsInThatOrder) {
     for (int i = 0; i < 20; ++i) expected.push_back("particle:0");
     expected.insert(expected.end(), {"env:0", "env:0"});
     EXPECT_EQ(Drawn(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedPlayerSheets : public GameTest {};
+
+TEST_F(ShippedPlayerSheets, CutIntoEveryCellThePlayerDraws) {
+    LinkRealData();
+    Player player;
+    auto allLoaded = [](const auto& cells) {
+        return std::all_of(cells.begin(), cells.end(), [](int handle) { return handle > 0; });
+    };
+    EXPECT_TRUE(allLoaded(player.chipCells));
+    EXPECT_TRUE(allLoaded(player.orbCells));
+    EXPECT_TRUE(allLoaded(player.effectCells));
+    EXPECT_TRUE(allLoaded(Player::particleCells));
+    EXPECT_TRUE(allLoaded(Player::envEffectCells));
 }
 
 }  // namespace

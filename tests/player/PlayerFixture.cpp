@@ -34,7 +34,8 @@ void PlayerTest::MakePlayer(int progress) {
 void PlayerTest::Hold(const std::vector<ButtonId>& buttons) {
     auto& hold = KeyPadIn::GetInstance().holdFrames;
     for (int button = 0; button < ButtonCount; ++button) {
-        const bool down = std::find(buttons.begin(), buttons.end(), static_cast<ButtonId>(button)) != buttons.end();
+        const auto id = static_cast<ButtonId>(button);
+        const bool down = std::find(buttons.begin(), buttons.end(), id) != buttons.end();
         hold[button] = down ? hold[button] + 1 : 0;
     }
 }
