@@ -47,11 +47,8 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
 Stage::~Stage() {
     ReleaseStageResources();
     player.reset();
-    // A talk cut short (back to the title from the pause menu) still holds its
-    // script open; Release closes it. Otherwise the last Release already
-    // closed it and freed the box and voice, and closing again could hit a
-    // file that has reused the handle.
-    if (playState == PlayState::Talk) conversation->Release();
+    // The conversation frees its box and voice, and closes the script of a
+    // talk cut short (back to the title from the pause menu during a talk).
     conversation.reset();
     ClearChain(charas);
     ClearChain(objects);

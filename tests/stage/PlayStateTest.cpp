@@ -6,6 +6,7 @@
 
 #include "StageFixture.h"
 #include "input/KeyPadIn.h"
+#include "kit/DataFile.h"
 #include "stage/SharedTables.h"
 #include "state/Music.h"
 #include "state/Save.h"
@@ -171,6 +172,40 @@ TEST_F(PlayStateTest, TheFirstGateUnderThePlayerTakesItAwayWhenUpIsPressed) {
     EXPECT_EQ(stage.playState, PlayState::Warp);
     Frame();  // W+98
     EXPECT_EQ(stage.playState, PlayState::Play);
+}
+
+TEST_F(PlayStateTest, UpBesideACharacterStartsATalkBeforeAnyGateIsLookedAt) {
+    Stage& stage = Standing(0);
+    WritePng("data/img/chara10.png", 180, 60);
+    WritePng("data/img/chara11.png", 180, 60);
+    // Both stand in talking range of the player at (900, 1050) facing right;
+    // the later line is first in the list and answers.
+    WriteCharas(0, 0, 0, {"10,900,1080,0", "11,890,1080,1"});
+    WriteGates(0, 0, 0, {"0,870,900,1,0,0"});
+    WriteList("data/cnv/cnv11_0.dat", {"0", "line one", "", ""});
+    ASSERT_TRUE(stage.LoadArea());
+    stage.player->mode = PlayerMode::Walk;
+    stage.player->timer = 7;
+
+    Hold(KeyUp, true);
+    Frame();
+    EXPECT_EQ(stage.playState, PlayState::Talk);
+    EXPECT_EQ(stage.conversation->kind, 11);
+    EXPECT_EQ(stage.charas->mirrored, 0) << "turned to face the player on its left";
+    EXPECT_EQ(stage.player->mode, PlayerMode::Stand);
+    EXPECT_EQ(stage.player->timer, 0);
+    EXPECT_TRUE(stage.speakMarker);
+    EXPECT_FALSE(stage.gateMarker);
+    EXPECT_EQ(stage.gates.front().frame, 0) << "the gate is not examined in that frame";
+    Hold(KeyUp, false);
+
+    // Leaving mid-talk (back to the title) closes the script: its handle is free again.
+    const int script = stage.conversation->file;
+    ASSERT_NE(script, 0);
+    stage_.reset();
+    const int reopened = OpenDataFile("data/cnv/cnv11_0.dat");
+    EXPECT_EQ(reopened, script);
+    CloseDataFile(reopened);
 }
 
 TEST_F(PlayStateTest, AConversationThatEndsOnTheLastStageLeadsToTheEnding) {

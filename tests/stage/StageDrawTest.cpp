@@ -37,14 +37,21 @@ TEST(CameraTest, FollowsThePlayerAndStopsAtTheAreaBorders) {
 
 class StageDrawTest : public StageTest {
 protected:
+    // Stage 1 with something of every kind: water, plants, a gate, a
+    // character and a falling body, with their images.
     Stage& Busy() {
-        WriteStageAssets(0);
+        WriteStageAssets(1);
+        WritePng("data/img/playerchip.png", 1200, 60);
+        WritePng("data/img/chara10.png", 180, 60);
+        WritePng("data/img/messagebox.png", 300, 100);
         AreaSpec spec = FlatArea(1000, 600);
         spec.rows[10] = "~~~***********";
         spec.rows[11] = "######";
-        WriteArea(0, 0, 0, spec);
-        WriteGates(0, 0, 0, {"0,900,540,0,0,0"});
-        Stage& stage = Start();
+        WriteArea(1, 0, 0, spec);
+        WriteGates(1, 0, 0, {"0,900,540,0,0,0"});
+        WriteCharas(1, 0, 0, {"10,800,660,0"});
+        WriteObjects(1, 0, 0, {"1100,500,20"});
+        Stage& stage = Start(1);
         headless().ClearRecords();
         return stage;
     }
@@ -58,7 +65,7 @@ protected:
             step = step.substr(0, step.find('.'));
             if (step == "gate1" || step == "gate2" || step == "gate3") step = "gate";
             if (step == "deadstar") step = "deadeffect";
-            if (step == "plant0") step = "plants";
+            if (step == "plant1") step = "plants";
             if (steps.empty() || steps.back() != step) steps.push_back(step);
         }
         return steps;
@@ -79,17 +86,27 @@ TEST_F(StageDrawTest, DrawsTheWorldInLayers) {
     stage.speakMarker = true;
     stage.gateMarker = true;
     stage.KillPlayer();
+    stage.player->mode = PlayerMode::Stand;  // drawn, where a vanishing player would not be
     headless().ClearRecords();
     stage.Draw();
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"back0", "waterblock", "gate", "plants", "deadeffect",
-                                                      "speak", "exclamation", "plants", "mapchip0"}));
-    const std::vector<DrawRecord> background = DrawsOf("data/img/back0.png");
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"back1", "waterblock", "gate", "plants", "chara10", "deadeffect",
+                                                 "playerchip", "speak", "exclamation", "plants", "mapchip1",
+                                                 "obj1"}));
+    const std::vector<DrawRecord> background = DrawsOf("data/img/back1.png");
     ASSERT_EQ(background.size(), 1u);
     EXPECT_FALSE(background[0].transparent);
     EXPECT_EQ(background[0].x, 0);
     for (const DrawRecord& draw : headless().draws()) {
         EXPECT_TRUE(draw.transparent || draw.image == background[0].image);
     }
+
+    // During a talk the message box comes last, over the objects.
+    stage.deathEffect.reset();
+    stage.conversation->Start(10);
+    stage.playState = PlayState::Talk;
+    headless().ClearRecords();
+    stage.Draw();
+    EXPECT_EQ(Steps().back(), "messagebox");
 }
 
 TEST_F(StageDrawTest, WaterAndPlantsScrollWithTheCameraWhileTheBackgroundStays) {
@@ -101,7 +118,7 @@ TEST_F(StageDrawTest, WaterAndPlantsScrollWithTheCameraWhileTheBackgroundStays) 
     ASSERT_EQ(water.size(), 3u);
     EXPECT_EQ(water[0].x, 120 - 600);  // reverse file order: the last water cell first
     EXPECT_EQ(water[0].y, 600 - 300);
-    const std::vector<DrawRecord> background = DrawsOf("data/img/back0.png");
+    const std::vector<DrawRecord> background = DrawsOf("data/img/back1.png");
     EXPECT_EQ(background[0].x, 0);
     EXPECT_EQ(background[0].y, 0);
 }
@@ -124,7 +141,7 @@ TEST_F(StageDrawTest, TheTileWindowCoversTheScreenWithAMargin) {
         stage.playerY = c.y;
         headless().ClearRecords();
         stage.Draw();
-        const std::vector<DrawRecord> tiles = DrawsOf("data/img/mapchip0.png");
+        const std::vector<DrawRecord> tiles = DrawsOf("data/img/mapchip1.png");
         ASSERT_EQ(tiles.size(), c.tiles) << c.x;
         EXPECT_EQ(tiles[0].x, c.firstX) << c.x;
         EXPECT_EQ(tiles[0].y, c.firstY) << c.x;
@@ -134,7 +151,7 @@ TEST_F(StageDrawTest, TheTileWindowCoversTheScreenWithAMargin) {
     stage.playerY = 900;
     headless().ClearRecords();
     stage.Draw();
-    for (const DrawRecord& tile : DrawsOf("data/img/mapchip0.png")) {
+    for (const DrawRecord& tile : DrawsOf("data/img/mapchip1.png")) {
         const int row = (tile.y + 600) / 60;
         const int column = tile.x / 60;
         EXPECT_EQ(headless().CellIndex(tile.image), stage.CellAt(row, column).code) << row << "," << column;
@@ -148,7 +165,7 @@ TEST_F(StageDrawTest, PlantsSwayThroughTheirCellsEveryTwentyFrames) {
         shared::PlantFrame = frame;
         headless().ClearRecords();
         stage.Draw();
-        const std::vector<DrawRecord> plants = DrawsOf("data/img/plant0.png");
+        const std::vector<DrawRecord> plants = DrawsOf("data/img/plant1.png");
         ASSERT_FALSE(plants.empty());
         for (const DrawRecord& plant : plants) EXPECT_EQ(headless().CellIndex(plant.image), cell) << frame;
     }
