@@ -90,10 +90,12 @@ private:
     void PlayAreaMusic();
     void UpdateGates();
     void AdvancePlants();
+    // Both true when they started a talk or a warp, which ends the frame's update.
     bool TalkToCharas();
     bool PassGates();
     void HitByObjects();
     void WriteAreaToSave();
+    // False when the player is held at a side edge, which ends the check.
     bool CrossHorizontalEdge();
     void CrossVerticalEdge();
 
