@@ -31,9 +31,32 @@ void EnterScratchFolder() {
     std::atexit(RemoveScratch);
 }
 
-void ClearScratchFolder() {
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+void LinkRealArt() {
+    const char* data = std::getenv("VERDELUNE_DATA_DIR");
+    if (data == nullptr) return;
+    fs::create_directories("data");
+    for (const char* folder : {"img", "se"}) {
+        if (fs::is_directory(fs::path(data) / folder)) fs::create_directory_symlink(fs::path(data) / folder, fs::path("data") / folder);
+    }
 }
+
+namespace {
+
+void ClearAllButLinks(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_symlink()) continue;
+        if (entry.is_directory()) {
+            ClearAllButLinks(entry.path());
+            if (fs::is_empty(entry.path())) fs::remove(entry.path());
+        } else {
+            fs::remove(entry.path());
+        }
+    }
+}
+
+}  // namespace
+
+void ClearScratchFolder() { ClearAllButLinks("."); }
 
 void WriteInput(const std::string& path, std::string_view bytes) {
     const fs::path target(path);

@@ -13,7 +13,13 @@
 // corpus paths handed to the target must therefore be absolute).
 void EnterScratchFolder();
 
-// Empties the working folder, so no file outlives the input that wrote it.
+// Links the built pictures and sounds in as data/img and data/se, when the
+// run names the built data/ (VERDELUNE_DATA_DIR); without them the game draws
+// and plays nothing, which is worth fuzzing too but covers less.
+void LinkRealArt();
+
+// Empties the working folder but for the links to the real art, so no file
+// outlives the input that wrote it.
 void ClearScratchFolder();
 
 // Writes bytes to a path relative to the working folder, making folders.

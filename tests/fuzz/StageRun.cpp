@@ -1,0 +1,52 @@
+#include "StageRun.h"
+
+#include <array>
+
+#include "FuzzSupport.h"
+#include "app/ISceneChanger.h"
+#include "kit/Kit.h"
+#include "kit/headless/HeadlessKit.h"
+#include "stage/AreaFile.h"
+#include "stage/Stage.h"
+#include "state/Save.h"
+#include "support/StageFrame.h"
+
+namespace {
+
+constexpr int Hard = 1;
+// Up, Down, Left, Right, Jump, Ability, and the shortcut keys D and S.
+constexpr std::array<int, 8> PlayKeys{200, 208, 203, 205, 44, 45, 32, 31};
+constexpr int FramesPerPattern = 12;
+
+class IgnoringChanger : public ISceneChanger {
+public:
+    void ChangeScene(SceneId) override {}
+};
+
+}  // namespace
+
+void PrepareSave(int stage, int progress) {
+    Save& save = Save::GetInstance();
+    save.stage = stage;
+    save.areaRow = 0;
+    save.areaColumn = 0;
+    save.progress = progress;
+    save.difficulty = Hard;
+}
+
+std::string AreaPathOf(int stage) { return area_file::AreaPath(Hard, stage, 0, 0); }
+
+void PlayStage(std::uint8_t keys, int frames) {
+    auto& headless = static_cast<HeadlessKit&>(kit());
+    IgnoringChanger changer;
+    {
+        Stage stage(&changer);
+        for (int frame = 0; frame < frames; ++frame) {
+            const unsigned shift = static_cast<unsigned>(frame / FramesPerPattern) % PlayKeys.size();
+            const unsigned pattern = (keys >> shift | keys << (PlayKeys.size() - shift)) & 0xFFu;
+            for (std::size_t k = 0; k < PlayKeys.size(); ++k) headless.SetKey(PlayKeys[k], (pattern >> k & 1u) != 0);
+            StageFrame(stage);
+        }
+    }
+    Check(Save::GetInstance().Load(1), "the save the stage wrote loads again");
+}
