@@ -3,8 +3,6 @@
 #include <array>
 
 #include "FuzzSupport.h"
-#include "app/ISceneChanger.h"
-#include "kit/Kit.h"
 #include "kit/headless/HeadlessKit.h"
 #include "stage/AreaFile.h"
 #include "stage/Stage.h"
@@ -17,11 +15,6 @@ constexpr int Hard = 1;
 // Up, Down, Left, Right, Jump, Ability, and the shortcut keys D and S.
 constexpr std::array<int, 8> PlayKeys{200, 208, 203, 205, 44, 45, 32, 31};
 constexpr int FramesPerPattern = 12;
-
-class IgnoringChanger : public ISceneChanger {
-public:
-    void ChangeScene(SceneId) override {}
-};
 
 }  // namespace
 
@@ -36,8 +29,7 @@ void PrepareSave(int stage, int progress) {
 
 std::string AreaPathOf(int stage) { return area_file::AreaPath(Hard, stage, 0, 0); }
 
-void PlayStage(std::uint8_t keys, int frames) {
-    auto& headless = static_cast<HeadlessKit&>(kit());
+void PlayStage(HeadlessKit& headless, std::uint8_t keys, int frames) {
     IgnoringChanger changer;
     {
         Stage stage(&changer);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ISceneChanger.h"
 #include "stage/Stage.h"
 #include "state/Save.h"
 #include "support/DataMirror.h"
@@ -59,11 +58,6 @@ Area AreaOf(const std::string& file) {
     }
     return area;
 }
-
-class IgnoringChanger : public ISceneChanger {
-public:
-    void ChangeScene(SceneId) override {}
-};
 
 class DamagedDataTest : public GameTest {
 protected:

@@ -38,15 +38,17 @@ class KilledWriterTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
-                            MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        // The child counts its finished writes where the parent can read them.
+        void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         ASSERT_NE(shared, MAP_FAILED);
-        writes_ = new (shared) std::atomic<int>(0);
+        writes_ = static_cast<int*>(shared);
     }
     void TearDown() override {
-        munmap(writes_, sizeof(std::atomic<int>));
+        munmap(writes_, sizeof(int));
         GameTest::TearDown();
     }
+
+    std::atomic_ref<int> Writes() { return std::atomic_ref<int>(*writes_); }
 
     static void WriteBoth(const Contents& c) {
         Save& save = Save::GetInstance();
@@ -68,14 +70,14 @@ protected:
         for (int i = 0;; ++i) {
             WriteBoth(i % 2 == 0 ? New : Old);
             if (!headless().messages().empty()) _exit(3);
-            writes_->fetch_add(1);
+            Writes().fetch_add(1);
         }
     }
 
     // Starts a writer, kills it after `delayUs` microseconds of writing, and
     // returns how many writes of both files it finished.
     int KillWriterAfter(int delayUs) {
-        writes_->store(0);
+        Writes().store(0);
         int ready[2];
         if (pipe(ready) != 0) return -1;
         const pid_t child = fork();
@@ -93,7 +95,7 @@ protected:
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself: a write failed";
-        return writes_->load();
+        return Writes().load();
     }
 
     static std::vector<std::string> Entries() {
@@ -103,7 +105,7 @@ protected:
         return names;
     }
 
-    std::atomic<int>* writes_ = nullptr;
+    int* writes_ = nullptr;
 };
 
 TEST_F(KilledWriterTest, EachFileHoldsTheOldOrTheNewBytesWhereverTheKillLands) {

@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size > MaxInput) return 0;
     ClearScratchFolder();
-    StartFreshGame();
+    HeadlessKit& headless = StartFreshGame();
     const int stage = data[0] % 5;
     PrepareSave(stage, 0);
     WriteInput(AreaPathOf(stage), AsBytes(data + 2, size - 2));
-    PlayStage(data[1], Frames);
+    PlayStage(headless, data[1], Frames);
     return 0;
 }

@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3 || size > MaxInput) return 0;
     ClearScratchFolder();
-    StartFreshGame();
+    HeadlessKit& headless = StartFreshGame();
     const int list = data[0] % 3;
     const int stage = data[0] / 3 % 5;
     PrepareSave(stage, data[1] % 12);
     WriteInput(AreaPathOf(stage), PlainArea());
     WriteInput(ListPath(list, stage), AsBytes(data + 3, size - 3));
-    PlayStage(data[2], Frames);
+    PlayStage(headless, data[2], Frames);
     return 0;
 }
