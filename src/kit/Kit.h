@@ -9,7 +9,8 @@
 // The one seam between the game and the machine. The game asks for what it
 // needs in its own terms; SdlKit serves a real window, HeadlessKit serves tests.
 //
-// Handles are ints and -1 means failure; every operation on an invalid handle
+// Handles are ints: valid ones are positive (some owners use 0 as "not
+// loaded") and -1 means failure; every operation on an invalid handle
 // does nothing (the game never checks load results). Positions are screen
 // pixels with the origin at the top left. Text is UTF-8.
 
