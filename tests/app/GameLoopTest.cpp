@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "app/ProbeScene.h"
@@ -27,6 +28,7 @@ protected:
 
 struct PacingCase {
     const char* name;
+    friend void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
     std::map<int, int> workMs;          // frame -> milliseconds its update takes
     std::map<int, int> expectedStartMs; // frame -> clock when its update starts
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ protected:
         return highlighted;
     }
 
-    int SelectSounds() const {
+    int SelectSounds() {
         int plays = 0;
         for (const SoundRecord& sound : headless().sounds()) plays += sound.op == SoundRecord::Op::Play;
         return plays;
@@ -87,6 +88,7 @@ TEST_F(PauseMenuTest, CursorWrapsBothWaysWithTheSelectSound) {
 
 struct ChoiceCase {
     const char* name;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
     std::vector<std::vector<ButtonId>> frames;
     PauseResult result;  // of the last frame
     bool saved;

@@ -42,7 +42,7 @@ protected:
         title_->Update();
     }
 
-    int MusicLoads() const {
+    int MusicLoads() {
         int loads = 0;
         for (const SoundRecord& sound : headless().sounds()) {
             loads += sound.op == SoundRecord::Op::Load && sound.path == "data/bgm/title.ogg";
