@@ -25,11 +25,12 @@ fail() {
   exit 1
 }
 
-# Waits up to 15 s for a window whose name matches; prints its id.
+# Waits up to 15 s for a top-level window with exactly this name; prints its
+# id. xwininfo, because xdotool does not list the windows of message boxes.
 wait_window() {
   local id
   for _ in $(seq 150); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+    id=$(xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -81,15 +82,15 @@ cd "$folder"
 
 "$game" &
 first=$!
-window=$(wait_window 'Verdelune  Ver 2\.0') || fail "the game window did not appear"
+window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
 sleep 1
 import -window "$window" "$shots/title.png"
 
 size=$(convert "$shots/title.png" -format '%wx%h' info:)
 [ "$size" = 800x600 ] || fail "window is $size, not 800x600"
-read -r width height < <(convert data/img/title.png -format '%w %h' info:)
-expected=$(mean data/img/title.png "${width}x${height}+0+0")
-shown=$(mean "$shots/title.png" "${width}x${height}+430+80")
+picture=$(convert data/img/title.png -format '%wx%h' info:)
+expected=$(mean data/img/title.png "$picture+0+0")
+shown=$(mean "$shots/title.png" "$picture+430+80")
 echo "title region: shown $shown, picture $expected"
 awk -v a="$shown" -v b="$expected" 'BEGIN { d = a - b; exit !(d < 0.03 && d > -0.03) }' ||
   fail "the title picture is not where it belongs"
@@ -99,7 +100,7 @@ awk -v a="$background" 'BEGIN { exit !(a > 0.98) }' || fail "the background is n
 
 "$game" &
 second=$!
-box=$(wait_window '^Verdelune$') || fail "the second copy showed no message"
+box=$(wait_window Verdelune) || fail "the second copy showed no message"
 sleep 0.5
 import -window root "$shots/refused.png"
 xdotool windowfocus "$box" key Return
