@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs the real game in a virtual X display: the title shows, a second copy in
+# the same folder is refused, and the game closes cleanly with exit code 0.
+#
+#   real_window.sh GAME BUILD_DIR
+#
+# Screenshots are kept in BUILD_DIR/e2e-shots.
+set -euo pipefail
+
+game=$1
+build=$2
+shots=$build/e2e-shots
+
+if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
+  export VERDELUNE_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to 15 s for a top-level window with exactly this name; prints its
+# id. xwininfo, because xdotool does not list the windows of message boxes.
+wait_window() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to 15 s for a child to end and sets `code` to its exit code.
+wait_exit() {
+  for _ in $(seq 150); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      code=0
+      wait "$1" || code=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Mean brightness, 0 to 1, of a region of a picture.
+mean() {
+  convert "$1" -background white -flatten -crop "$2" +repage -format '%[fx:mean]' info:
+}
+
+# The game plays in the build folder beside its data; until the art exists,
+# in a scratch copy with stand-in pictures.
+first=""
+scratch=""
+cleanup() {
+  if [ -n "$first" ]; then kill -TERM "$first" 2>/dev/null || true; fi
+  if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
+}
+trap cleanup EXIT
+
+folder=$build
+if [ ! -f "$build/data/img/title.png" ]; then
+  scratch=$(mktemp -d "$build/e2e-scratch.XXXXXX")
+  folder=$scratch
+  mkdir -p "$folder/data"
+  [ -d "$build/data" ] && cp -r "$build/data/." "$folder/data/"
+  mkdir -p "$folder/data/img"
+  convert -size 340x440 xc:'#2f6b3a' -fill '#d9b44a' -draw 'circle 170,170 170,60' "$folder/data/img/title.png"
+  convert -size 380x160 xc:'#20305a' "$folder/data/img/titlelogo.png"
+fi
+cd "$folder"
+
+"$game" &
+first=$!
+window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
+sleep 1
+import -window "$window" "$shots/title.png"
+
+size=$(convert "$shots/title.png" -format '%wx%h' info:)
+[ "$size" = 800x600 ] || fail "window is $size, not 800x600"
+picture=$(convert data/img/title.png -format '%wx%h' info:)
+expected=$(mean data/img/title.png "$picture+0+0")
+shown=$(mean "$shots/title.png" "$picture+430+80")
+echo "title region: shown $shown, picture $expected"
+awk -v a="$shown" -v b="$expected" 'BEGIN { d = a - b; exit !(d < 0.03 && d > -0.03) }' ||
+  fail "the title picture is not where it belongs"
+background=$(mean "$shots/title.png" "200x100+100+450")
+echo "background: $background"
+awk -v a="$background" 'BEGIN { exit !(a > 0.98) }' || fail "the background is not white"
+
+"$game" &
+second=$!
+box=$(wait_window Verdelune) || fail "the second copy showed no message"
+sleep 0.5
+import -window root "$shots/refused.png"
+xdotool windowfocus "$box" key Return
+wait_exit "$second" || fail "the second copy did not end after its message"
+[ "$code" = 0 ] || fail "the second copy ended with $code"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended when the second was refused"
+
+kill -TERM "$first"
+wait_exit "$first" || fail "the game did not close"
+first=""
+[ "$code" = 0 ] || fail "the game ended with $code"
+echo "real window: title shown, second copy refused, clean close"
