@@ -3,12 +3,21 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Files the player owns (the save and the key configuration). A write goes to
 // a temporary file beside the target, is flushed to disk and renamed over the
 // old file, so a crash or a full disk never leaves a torn or empty file.
 // Returns false, leaving the old file as it was, when any step fails.
 bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size);
+
+// The first bytes of a file the player owns, fewer when the file is shorter.
+struct FileHead {
+    enum class Status { Missing, Read, DeviceError };
+    Status status = Status::Missing;
+    std::vector<unsigned char> bytes;
+};
+FileHead ReadFileHead(const std::string& path, std::size_t size);
 
 struct LocalTime {
     int year = 0;

@@ -1,0 +1,100 @@
+#include "kit/DataFile.h"
+
+#include <cstddef>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "kit/Sjis.h"
+
+namespace {
+
+// Data files are small text lists and scripts, so each is read whole on open.
+struct OpenFile {
+    std::vector<unsigned char> bytes;
+    std::size_t position = 0;
+};
+
+// Slot i holds handle i + 1; closed slots are reused.
+std::vector<std::optional<OpenFile>> files;
+
+OpenFile* Find(int handle) {
+    if (handle <= 0 || static_cast<std::size_t>(handle) > files.size()) return nullptr;
+    auto& slot = files[static_cast<std::size_t>(handle) - 1];
+    return slot ? &*slot : nullptr;
+}
+
+std::optional<std::vector<unsigned char>> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
+    // A folder opens but fails on the first read.
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+int Store(OpenFile file) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]) {
+            files[i] = std::move(file);
+            return static_cast<int>(i) + 1;
+        }
+    }
+    files.emplace_back(std::move(file));
+    return static_cast<int>(files.size());
+}
+
+bool LineEndAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n';
+}
+
+// Bytes taken by the character at `at`: a lead byte keeps its trail byte with
+// it, unless the file ends there or a line end follows (no trail byte is CR).
+std::size_t CharLength(const std::vector<unsigned char>& bytes, std::size_t at) {
+    if (!IsSjisLeadByte(bytes[at])) return 1;
+    if (at + 1 >= bytes.size() || bytes[at + 1] == '\r') return 1;
+    return 2;
+}
+
+}  // namespace
+
+int OpenDataFile(const std::string& path) {
+    auto bytes = ReadAll(path);
+    if (!bytes) return 0;
+    return Store(OpenFile{std::move(*bytes), 0});
+}
+
+int ReadDataLine(int file, char* buffer, int size) {
+    OpenFile* open = Find(file);
+    if (buffer == nullptr || size < 1) return -1;
+    buffer[0] = '\0';
+    if (open == nullptr || open->position >= open->bytes.size()) return -1;
+
+    const auto& bytes = open->bytes;
+    const std::size_t room = static_cast<std::size_t>(size) - 1;
+    std::size_t& at = open->position;
+    std::size_t length = 0;
+    while (at < bytes.size() && !LineEndAt(bytes, at)) {
+        const std::size_t take = CharLength(bytes, at);
+        if (length + take > room) break;
+        for (std::size_t i = 0; i < take; ++i) buffer[length++] = static_cast<char>(bytes[at++]);
+    }
+    // A line that exactly fills the buffer still owns its CR LF; leaving it
+    // would hand the next read a phantom empty line.
+    if (LineEndAt(bytes, at)) at += 2;
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+bool DataFileAtEnd(int file) {
+    const OpenFile* open = Find(file);
+    return open == nullptr || open->position >= open->bytes.size();
+}
+
+void CloseDataFile(int file) {
+    if (Find(file) != nullptr) files[static_cast<std::size_t>(file) - 1].reset();
+}

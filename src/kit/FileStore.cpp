@@ -1,0 +1,108 @@
+#include "kit/FileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+// Closes the descriptor on every path out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closing reports the last write errors some file systems hold back.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string TempPathFor(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    return file.valid() && WriteAll(file.get(), static_cast<const unsigned char*>(bytes), size) &&
+           ::fsync(file.get()) == 0 && file.Close();
+}
+
+// Makes the rename itself survive a power cut. The file is already whole
+// under either name, so a folder that cannot be synced is no failure.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size) {
+    const std::string temp = TempPathFor(path);
+    if (!WriteSynced(temp, bytes, size) || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+std::optional<LocalTime> FileModifiedTime(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0) return std::nullopt;
+    std::tm local{};
+    if (::localtime_r(&info.st_mtime, &local) == nullptr) return std::nullopt;
+    return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+FileHead ReadFileHead(const std::string& path, std::size_t size) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) return {};
+    FileHead head{FileHead::Status::Read, std::vector<unsigned char>(size)};
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t read = ::read(file.get(), head.bytes.data() + got, size - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            head.status = FileHead::Status::DeviceError;
+            break;
+        }
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    head.bytes.resize(got);
+    return head;
+}
