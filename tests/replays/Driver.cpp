@@ -117,24 +117,26 @@ Driver::Step Driver::Press(const KeySet& keys) {
     return Step::Done;
 }
 
-// A step in the way stops the walk; a jump, held to its top, climbs it.
+// A step or a current in the way stops the walk; a jump, held to its top,
+// gets over it.
 Driver::Step Driver::Walk(const Command& command, const GameView& view) {
     constexpr int Walking = 1;
     constexpr int JumpFrames = 18;
     const Step step = HoldUntil(command, view, KeysOf(command));
     if (step != Step::Keys) return step;
+    const double gained = command.keys.front() == Key::Left ? lastX_ - view.x : view.x - lastX_;
+    lastX_ = view.x;
     if (phase_ > 0) {
         // phase_ counts the frames of a jump; one frame without Jump ends it.
         if (++phase_ <= JumpFrames) keys_.insert(Key::Jump);
         if (phase_ > JumpFrames) phase_ = 0;
-    } else if (view.mode == Walking && view.x == lastX_ && ++stuck_ >= 2) {
+    } else if (view.mode == Walking && gained <= 0 && ++stuck_ >= 2) {
         stuck_ = 0;
         phase_ = 1;
         keys_.insert(Key::Jump);
-    } else if (view.x != lastX_) {
+    } else if (gained > 0) {
         stuck_ = 0;
     }
-    lastX_ = view.x;
     return Step::Keys;
 }
 

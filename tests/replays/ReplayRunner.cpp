@@ -109,8 +109,8 @@ Outcome Run(const Script& script, const Options& options) {
         keyboard.beforeFrame = [&] {
             const GameView view = GameView::Of(current, endings);
             outcome.last = view;
-            if (outcome.frames > 0 && outcome.frames % 60 == 0 && options.everySecond) {
-                options.everySecond(outcome.frames, view);
+            if (outcome.frames > 0 && outcome.frames % options.every == 0 && options.report) {
+                options.report(outcome.frames, view);
             }
             keyboard.ReleaseAllKeys();
             keyboard.ClearRecords();

@@ -20,8 +20,9 @@ struct Outcome {
 
 struct Options {
     std::string dataDir;  // the built data/ folder
-    // Called once per 60 frames with the frame number and the game's state.
-    std::function<void(int, const GameView&)> everySecond;
+    // Called every `every` frames with the frame number and the game's state.
+    int every = 60;
+    std::function<void(int, const GameView&)> report;
 };
 
 Outcome Run(const Script& script, const Options& options);
