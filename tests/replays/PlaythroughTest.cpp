@@ -19,7 +19,7 @@ class PlaythroughTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
-    const replay::Script script = replay::Load(Env("VERDELUNE_REPLAYS") + "/" + GetParam() + ".replay");
+    const replay::Script script = replay::Load(std::string(REPLAY_DIR) + "/" + GetParam() + ".replay");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     replay::Options options;
     options.dataDir = Env("VERDELUNE_DATA_DIR");
