@@ -30,6 +30,7 @@ TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     RecordProperty("frames", outcome.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest, testing::Values("easy", "hard"));
+INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest, testing::Values("easy", "hard"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
