@@ -17,6 +17,10 @@ if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
 fi
 
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
+# keep allocations until exit, out of reach of suppressions. Memory errors
+# still abort the game; the game's own leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
@@ -30,7 +34,7 @@ fail() {
 wait_window() {
   local id
   for _ in $(seq 150); do
-    id=$(xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
     if [ -n "$id" ]; then
       echo "$id"
       return 0
