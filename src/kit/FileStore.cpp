@@ -60,8 +60,8 @@ bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
 // Makes the rename itself survive a power cut. The file is already whole
 // under either name, so a folder that cannot be synced is no failure.
 void SyncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = std::filesystem::path(".");
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) ::fsync(dir.get());
 }

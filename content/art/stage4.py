@@ -1,0 +1,150 @@
+"""Stage 4: the moonlit tower. Indigo night, a great pale-green moon, silver
+stone, moon lilies, crystal shards and drifting shadow wisps."""
+
+import math
+
+import stagekit
+from artlib import (TAU, Sheet, alpha, blob, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear,
+                    polygon, radial, save, seeded, set_colour, smooth, star)
+from palette import INK, MAGIC, MOON, WHITE, rgb
+from stagekit import CELL, swayed
+
+STAGE = 4
+SHARD = rgb('#c9a0ff')
+
+
+def emblem(ctx, m):
+    crescent(ctx, 30, 30, 13, 6, 11)
+    fill_stroke(ctx, alpha(MOON, 0.85), alpha(INK, 0.7), 1.2)
+    glow(ctx, 30, 30, 16, alpha(MAGIC, 0.4))
+
+
+def shards(ctx, m, rnd):
+    """Crystal shards: sharp, pale and glowing, on a dark socket."""
+    glow(ctx, 30, 38, 30, alpha(rgb('#ff5a8a'), 0.55))
+    for x, h, w, lean in ((13, 36, 14, -0.12), (30, 54, 17, 0.0), (47, 40, 14, 0.12), (22, 22, 9, -0.3),
+                          (39, 24, 9, 0.3)):
+        tip = (x + math.sin(lean) * h, 58 - h)
+        polygon(ctx, [(x - w / 2, 58), (tip[0] - w * 0.2, tip[1] + h * 0.15), tip, (tip[0] + w * 0.2, tip[1] + h * 0.15),
+                      (x + w / 2, 58)])
+        fill_stroke(ctx, linear(x - w / 2, 0, x + w / 2, 0, [(0, lighten(SHARD, 0.5)), (0.5, SHARD), (0.51, darken(SHARD, 0.25)),
+                                                            (1, darken(SHARD, 0.45))]), INK, 1.4)
+        ctx.set_line_width(1.0)
+        set_colour(ctx, alpha(rgb('#ff3a6a'), 0.9))
+        ctx.move_to(x, 56)
+        ctx.line_to(tip[0], tip[1] + h * 0.3)
+        ctx.stroke()
+    from palette import HAZARD_TIP
+    rounded_plate = rgb('#2a2448')
+    from artlib import rounded_rect
+    rounded_rect(ctx, 1, 52, 58, 8, 3)
+    fill_stroke(ctx, rounded_plate, INK, 1.5)
+
+
+MATERIALS = dict(
+    earth=rgb('#4b4f7a'), stone=rgb('#a9aed0'), brick=rgb('#7c82b0'), wood=rgb('#5a4a6a'),
+    moss=rgb('#6fcfb0'), top=rgb('#8fd8c8'), water_tint=rgb('#6a7fd8'), emblem=emblem, hazard=shards,
+)
+
+
+def background(out):
+    surface, ctx = canvas(800, 600)
+    rnd = seeded('back', STAGE)
+    stagekit.sky(ctx, 800, 600, [(0, rgb('#0d0b2a')), (0.55, rgb('#2a2a6a')), (1, rgb('#4a4a8a'))])
+    stagekit.stars(ctx, rnd, 220, 800, 420, rgb('#f4f0ff'))
+    # The great moon, green-tinted, with soft craters.
+    glow(ctx, 560, 170, 230, alpha(rgb('#c8ffe8'), 0.55))
+    ctx.arc(560, 170, 96, 0, TAU)
+    ctx.set_source(radial(530, 140, 110, [(0, rgb('#fbfff4')), (0.7, rgb('#dff5e0')), (1, rgb('#b9e0cc'))]))
+    ctx.fill()
+    for cx, cy, r in ((520, 140, 16), (600, 200, 22), (585, 120, 9), (535, 215, 11)):
+        ctx.arc(cx, cy, r, 0, TAU)
+        set_colour(ctx, alpha(rgb('#a8d0bc'), 0.5))
+        ctx.fill()
+    for cx, cy, s in ((200, 260, 40), (700, 330, 34), (420, 300, 26)):
+        stagekit.cloud(ctx, cx, cy, s, alpha(rgb('#5a5a9a'), 0.85), alpha(rgb('#3a3a7a'), 0.85), rnd)
+    # Spires of the tower rising through the clouds, and the lake far below.
+    for x, w, top in ((90, 70, 60), (300, 40, 180), (740, 50, 230)):
+        ctx.rectangle(x - w / 2, top, w, 620 - top)
+        fill_stroke(ctx, linear(x - w / 2, 0, x + w / 2, 0, [(0, rgb('#3a3a70')), (1, rgb('#1f1f48'))]),
+                    alpha(INK, 0.7), 1.5)
+        polygon(ctx, [(x - w / 2 - 6, top), (x, top - w * 1.2), (x + w / 2 + 6, top)])
+        fill_stroke(ctx, rgb('#2a2a5a'), alpha(INK, 0.7), 1.5)
+        for k in range(int((600 - top) / 50)):
+            ellipse(ctx, x, top + 30 + k * 50, w * 0.12, w * 0.18)
+            set_colour(ctx, alpha(rgb('#ffe9a0'), 0.8 if (k + x) % 3 else 0.25))
+            ctx.fill()
+    stagekit.ridge(ctx, rnd, 540, 40, rgb('#26264e'), bumps=6, outline=alpha(INK, 0.6))
+    for i in range(30):
+        x, y = rnd.uniform(0, 800), rnd.uniform(300, 600)
+        glow(ctx, x, y, rnd.uniform(3, 7), alpha(MAGIC, 0.8))
+    stagekit.vignette(ctx, 800, 600, 0.35)
+    save(surface, out, 'back4.png')
+
+
+def moon_lilies(ctx, sway, rnd):
+    base = CELL
+    for x, h in ((18, 40), (40, 30)):
+        tip = swayed(x, base - h, base, sway)
+        ctx.move_to(x, base)
+        ctx.curve_to(x, base - h / 2, tip[0], tip[1] + h / 3, *tip)
+        ctx.set_line_width(2.6)
+        set_colour(ctx, INK)
+        ctx.stroke_preserve()
+        ctx.set_line_width(1.3)
+        set_colour(ctx, rgb('#5fa898'))
+        ctx.stroke()
+        glow(ctx, tip[0], tip[1], 14, alpha(MAGIC, 0.6))
+        for k in range(3):
+            a = -TAU / 4 + (k - 1) * 0.7 + sway * 0.1
+            ctx.save()
+            ctx.translate(*tip)
+            ctx.rotate(a)
+            ellipse(ctx, 5, 0, 6, 2.8)
+            ctx.restore()
+            fill_stroke(ctx, rgb('#f4fff8'), INK, 1)
+        ctx.arc(tip[0], tip[1] + 1, 2, 0, TAU)
+        fill_stroke(ctx, MAGIC, INK, 0.8)
+    for x in (8, 28, 50):
+        leaf = swayed(x + 4, base - 8, base, sway * 0.5)
+        ellipse(ctx, leaf[0], leaf[1], 7, 2.6, -0.4)
+        fill_stroke(ctx, rgb('#4f9a8a'), INK, 1)
+
+
+def wisp(ctx, frame):
+    """A shadow wisp: a dark violet flame around a pale eye, flickering."""
+    rnd = seeded('wisp', frame)
+    glow(ctx, 30, 32, 30, alpha(rgb('#ff4fa0'), 0.5))
+    pts = []
+    for k in range(14):
+        a = TAU * k / 14
+        r = 17 if k % 2 == 0 else 12
+        if math.sin(a) < -0.2:  # flames reach upwards
+            r *= 1.25 + 0.15 * math.sin(frame * 1.7 + k)
+        r += rnd.uniform(-1.5, 1.5)
+        pts.append((30 + math.cos(a) * r, 33 + math.sin(a) * r * 1.05))
+    smooth(ctx, pts)
+    fill_stroke(ctx, radial(30, 36, 22, [(0, rgb('#7a3aa8')), (0.7, rgb('#3a1a5a')), (1, rgb('#1a0a2a'))]), INK, 1.8)
+    ellipse(ctx, 30, 34, 7, 5 + (1 if frame % 2 else 0))
+    fill_stroke(ctx, radial(30, 34, 7, [(0, WHITE), (0.6, rgb('#ffd0f0')), (1, rgb('#ff6ab0'))]), INK, 1.2)
+    ctx.arc(28.5 - (frame % 2), 34, 2.2, 0, TAU)
+    set_colour(ctx, INK)
+    ctx.fill()
+    for _ in range(3):
+        a = rnd.uniform(0, TAU)
+        star(ctx, 30 + math.cos(a) * 24, 32 + math.sin(a) * 22, 3, 1, 4)
+        fill_stroke(ctx, alpha(rgb('#ffb0e0'), 0.9))
+
+
+def objects(out):
+    sheet = Sheet(CELL, CELL, 4, 4)
+    for i in range(4):
+        wisp(sheet.cell(i), i)
+    sheet.save(out, 'obj4.png')
+
+
+def render(out):
+    background(out)
+    stagekit.mapchip(out, STAGE, MATERIALS)
+    stagekit.plant_sheet(out, STAGE, moon_lilies)
+    objects(out)

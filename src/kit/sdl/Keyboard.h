@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <array>
+
+#include "kit/sdl/KeyTable.h"
+
+// Which game keys are down this frame. A key pressed and released between two
+// frames never shows in SDL's keyboard state, so every key-down event since
+// the last frame also counts as down for one frame.
+class Keyboard {
+public:
+    void Handle(const SDL_Event& event);
+    // Once the frame's events are in.
+    void Update();
+
+    int IsDown(int code) const {
+        return code >= 0 && code < GameKeyCount ? down_[static_cast<std::size_t>(code)] : 0;
+    }
+    const std::array<unsigned char, GameKeyCount>& down() const { return down_; }
+
+private:
+    std::array<unsigned char, GameKeyCount> pressed_{};  // key-down events since the last Update
+    std::array<unsigned char, GameKeyCount> down_{};
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/sdl/SdlPtr.h"
+
+// Connected game pads, in the order they were plugged in; pad 1 is the first.
+// A pad SDL knows a mapping for is read as a game controller, any other as a
+// plain joystick.
+class Pads {
+public:
+    // Joystick events come for game controllers too, so they alone keep the
+    // list (SDL also sends them for the pads present at start-up).
+    void Handle(const SDL_Event& event);
+    // Pad 1's state word: direction bits and button bits; 0 with no pad.
+    int State() const;
+    int Count() const { return static_cast<int>(pads_.size()); }
+
+private:
+    struct Pad {
+        SDL_JoystickID id = -1;
+        ControllerPtr controller;
+        JoystickPtr joystick;  // only when there is no controller mapping
+    };
+
+    void Add(int deviceIndex);
+    void Remove(SDL_JoystickID id);
+
+    std::vector<Pad> pads_;
+};

@@ -1,0 +1,93 @@
+#include "stage/AreaFile.h"
+#include "stage/Chain.h"
+#include "stage/Stage.h"
+#include "stage/TileCode.h"
+#include "state/Random.h"
+#include "state/Save.h"
+
+namespace {
+
+constexpr int LastWaterStage = 2;    // later stages draw no water overlay
+constexpr int FirstObjectStage = 1;  // the stage number is the objects' behaviour
+constexpr int LastObjectStage = 4;
+
+}  // namespace
+
+bool Stage::LoadArea() {
+    // Plants and gate swirls follow from this seed, so an area looks the same
+    // on every visit.
+    game_random::Seed(static_cast<std::uint32_t>(stage + areaRow + areaColumn));
+    const int file = OpenDataFile(area_file::AreaPath(difficulty, stage, areaRow, areaColumn));
+    if (file == 0) return false;
+
+    frontPlants.clear();
+    backPlants.clear();
+    waters.clear();
+    char line[area_file::LineSize];
+    ReadDataLine(file, line, area_file::LineSize);
+    area_file::ParseStart(line, startX, startY);
+    for (int row = 0; row < Rows; ++row) {
+        std::array<int, Columns> codes{};
+        const bool complete = !DataFileAtEnd(file) &&
+                              ReadDataLine(file, line, area_file::LineSize) >= 0 &&
+                              area_file::ParseTileRow(line, codes);
+        if (!complete) {
+            CloseDataFile(file);
+            return false;
+        }
+        StoreTileRow(row, codes);
+    }
+    CloseDataFile(file);
+
+    LoadCharas();
+    LoadObjects();
+    LoadGates();
+    return true;
+}
+
+void Stage::StoreTileRow(int row, const std::array<int, Columns>& codes) {
+    for (int column = 0; column < Columns; ++column) {
+        const int code = codes[static_cast<std::size_t>(column)];
+        CellAt(row, column).code = code;
+        if (tile::GrowsPlant(code)) {
+            // The plant stands on the cell above its bed, above the area for row 0.
+            const PosNode plant{60 * column, 60 * (row - 1)};
+            switch (game_random::Next() % 4) {
+                case 0: frontPlants.push_front(plant); break;
+                case 1: backPlants.push_front(plant); break;
+                default: break;
+            }
+        }
+        if (stage >= 0 && stage <= LastWaterStage && tile::Water(code) == 1) {
+            waters.push_front(PosNode{60 * column, 60 * row});
+        }
+    }
+}
+
+void Stage::LoadCharas() {
+    ClearChain(charas);
+    area_file::ReadRecords<4>(area_file::CharaPath(stage, areaRow, areaColumn), [this](const auto& f) {
+        auto chara = std::make_unique<Chara>(f[0], f[1], f[2]);
+        if (f[3] == 1) chara->mirrored = 1;
+        PushFront(charas, std::move(chara));
+    });
+}
+
+void Stage::LoadObjects() {
+    ClearChain(objects);
+    // Only stages 1 to 4 give objects a behaviour; an object anywhere else
+    // would have nothing to move or draw with.
+    if (stage < FirstObjectStage || stage > LastObjectStage) return;
+    area_file::ReadRecords<3>(area_file::ObjectPath(difficulty, stage, areaRow, areaColumn),
+                              [this](const auto& f) {
+                                  PushFront(objects, std::make_unique<MapObject>(stage, f[0], f[1], f[2]));
+                              });
+}
+
+void Stage::LoadGates() {
+    gates.clear();
+    const int progress = Save::GetInstance().progress;
+    area_file::ReadRecords<6>(area_file::GatePath(stage, areaRow, areaColumn), [&](const auto& f) {
+        if (f[0] <= progress) gates.emplace_front(f[1], f[2], f[3], f[4], f[5]);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// A plant or a water overlay: the world position of its top-left corner.
+struct PosNode {
+    int x = 0;
+    int y = 0;
+};

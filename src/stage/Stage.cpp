@@ -1,0 +1,104 @@
+#include "stage/Stage.h"
+
+#include <string>
+
+#include "kit/Kit.h"
+#include "stage/Chain.h"
+#include "stage/SharedTables.h"
+#include "state/Music.h"
+#include "state/Save.h"
+
+namespace {
+
+constexpr int SilentFromRow = 9;  // areas this deep play without music
+
+std::string StagePath(const char* prefix, int stage, const char* suffix) {
+    return prefix + std::to_string(stage) + suffix;
+}
+
+}  // namespace
+
+Stage::Stage(ISceneChanger* changer) : changer(changer) {
+    const Save& save = Save::GetInstance();
+    difficulty = save.difficulty;
+    stage = save.stage;
+    areaRow = save.areaRow;
+    areaColumn = save.areaColumn;
+
+    player = std::make_unique<Player>();
+    for (int i = 0; i < Rows * Columns; ++i) {
+        cells[static_cast<std::size_t>(i)] = Cell{60 * (i % Columns), 60 * (i / Columns), 0};
+    }
+    PlayAreaMusic();
+    conversation = std::make_unique<Conversation>();
+
+    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
+    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
+    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+    LoadStageResources();
+
+    waterImage = kit().LoadImage("data/img/waterblock.png");
+    speakIcon = kit().LoadImage("data/img/speak.png");
+    gateIcon = kit().LoadImage("data/img/exclamation.png");
+    deadSound = kit().LoadSound("data/se/dead.wav", 3);
+    moveSound = kit().LoadSound("data/se/move.wav", 3);
+}
+
+Stage::~Stage() {
+    ReleaseStageResources();
+    player.reset();
+    // The conversation frees its box and voice, and closes the script of a
+    // talk cut short (back to the title from the pause menu during a talk).
+    conversation.reset();
+    ClearChain(charas);
+    ClearChain(objects);
+    frontPlants.clear();
+    backPlants.clear();
+    gates.clear();
+    for (int& image : shared::GateImages) {
+        kit().DeleteImage(image);
+        image = -1;
+    }
+    deathEffect.reset();
+    kit().DeleteImage(waterImage);
+    kit().DeleteImage(speakIcon);
+    kit().DeleteImage(gateIcon);
+    kit().DeleteSound(deadSound);
+    kit().DeleteSound(moveSound);
+}
+
+void Stage::LoadStageResources() {
+    backgroundImage = kit().LoadImage(StagePath("data/img/back", stage, ".png"));
+    kit().LoadSplitImage(StagePath("data/img/obj", stage, ".png"), 4, 4, 1, 60, 60,
+                         shared::ObjectImages.data());
+    shared::ObjectSound = kit().LoadSound(StagePath("data/se/obj", stage, ".wav"), 3);
+    kit().LoadSplitImage(StagePath("data/img/plant", stage, ".png"), 3, 3, 1, 60, 60,
+                         shared::PlantImages.data());
+    kit().LoadSplitImage(StagePath("data/img/mapchip", stage, ".png"), 44, 44, 1, 60, 60,
+                         shared::TileImages.data());
+    LoadArea();
+    playerX = startX;
+    playerY = startY;
+    Save::GetInstance().Write();
+}
+
+void Stage::ReleaseStageResources() {
+    kit().DeleteImage(backgroundImage);
+    backgroundImage = -1;
+    kit().DeleteSplitImage(shared::TileImages[0]);
+    shared::TileImages.fill(-1);
+    kit().DeleteSplitImage(shared::ObjectImages[0]);
+    shared::ObjectImages.fill(-1);
+    kit().DeleteSound(shared::ObjectSound);
+    shared::ObjectSound = -1;
+    kit().DeleteSplitImage(shared::PlantImages[0]);
+    shared::PlantImages.fill(-1);
+}
+
+void Stage::PlayAreaMusic() {
+    if (areaRow >= SilentFromRow) {
+        Music::GetInstance().Stop();
+    } else if (stage >= 0 && stage <= 4) {
+        Music::GetInstance().Play(stage + 1);
+    }
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AudioSeam.h"
+
+// The rendered sound effects and music under the build's data/ folder.
+namespace {
+
+std::string DataDir() {
+    const char* dir = std::getenv("VERDELUNE_DATA_DIR");
+    EXPECT_NE(dir, nullptr) << "VERDELUNE_DATA_DIR should name the built data folder";
+    return dir ? dir : "data";
+}
+
+std::uint32_t Little(const std::string& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+struct Wav {
+    int channels = 0;
+    std::uint32_t rate = 0;
+    int bits = 0;
+    std::vector<std::int16_t> samples;
+};
+
+// Reads the chunks of a RIFF WAVE file; an empty Wav when it is not one.
+Wav ReadWav(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Wav wav;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return wav;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::uint32_t size = Little(bytes, at + 4, 4);
+        if (at + 8 + size > bytes.size()) return Wav{};
+        if (id == "fmt " && size >= 16 && Little(bytes, at + 8, 2) == 1) {
+            wav.channels = static_cast<int>(Little(bytes, at + 10, 2));
+            wav.rate = Little(bytes, at + 12, 4);
+            wav.bits = static_cast<int>(Little(bytes, at + 22, 2));
+        } else if (id == "data") {
+            for (std::size_t i = 0; i + 1 < size; i += 2) {
+                wav.samples.push_back(static_cast<std::int16_t>(Little(bytes, at + 8 + i, 2)));
+            }
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wav;
+}
+
+class SoundEffect : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SoundEffect, IsShortCleanPcm) {
+    const std::string path = DataDir() + "/se/" + GetParam() + ".wav";
+    const Wav wav = ReadWav(path);
+    ASSERT_GT(wav.channels, 0) << path << " is missing or not a PCM WAV file";
+    EXPECT_LE(wav.channels, 2);
+    EXPECT_EQ(wav.rate, 44100u);
+    EXPECT_EQ(wav.bits, 16);
+    const std::size_t frames = wav.samples.size() / wav.channels;
+    EXPECT_GT(frames, 441u);
+    EXPECT_LT(frames, 44100u * 3);
+
+    int peak = 0;
+    for (std::int16_t sample : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(peak, 3000) << "too quiet to hear";
+    EXPECT_LT(peak, 32767) << "clipped";
+    // Faded in and out: no click when it starts, ends or is cut off by itself.
+    for (int c = 0; c < wav.channels; ++c) {
+        EXPECT_LT(std::abs(wav.samples[c]), 200);
+        EXPECT_LT(std::abs(wav.samples[wav.samples.size() - wav.channels + c]), 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect,
+                         ::testing::Values("dead", "move", "obj0", "obj1", "obj2", "obj3", "obj4", "magic0",
+                                           "magic1", "magic2", "magic3", "walk", "water", "cnv", "cnv2",
+                                           "cnveffect1", "cnveffect2", "select", "yes", "no"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct Track {
+    const char* name;
+    int loopPointMs;
+};
+
+struct Decoded {
+    int channels = 0;
+    long rate = 0;
+    std::vector<float> samples;
+};
+
+Decoded DecodeOgg(const std::string& path) {
+    Decoded decoded;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return decoded;
+    const vorbis_info* info = ov_info(&file, -1);
+    decoded.channels = info->channels;
+    decoded.rate = info->rate;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames <= 0) break;
+        for (long i = 0; i < frames; ++i) {
+            for (int c = 0; c < decoded.channels; ++c) decoded.samples.push_back(pcm[c][i]);
+        }
+    }
+    ov_clear(&file);
+    return decoded;
+}
+
+class MusicTrack : public ::testing::TestWithParam<Track> {};
+
+TEST_P(MusicTrack, LoopsWithoutASeam) {
+    const std::string path = DataDir() + "/bgm/" + GetParam().name + ".ogg";
+    const Decoded track = DecodeOgg(path);
+    ASSERT_EQ(track.channels, 2) << path << " is missing or not stereo Ogg Vorbis";
+    ASSERT_EQ(track.rate, 44100);
+    const std::int64_t loopStart = std::int64_t{44100} * GetParam().loopPointMs / 1000;
+    const auto frames = static_cast<std::int64_t>(track.samples.size()) / 2;
+    ASSERT_GT(frames, loopStart + 44100 * 5) << "the loop should last a while";
+    EXPECT_LT(frames, 44100 * 45) << "tracks are kept short";
+
+    float peak = 0.0f;
+    for (float sample : track.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.1f) << "too quiet to hear";
+    EXPECT_LT(peak, 1.0f) << "clipped";
+
+    // Coming round, the last frame runs on into the loop point like any other step.
+    for (const SeamSteps& steps : MeasureSeam(track.samples, 2, loopStart)) {
+        EXPECT_LE(steps.seam, steps.ordinary) << "a click where the loop comes round";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrack,
+                         ::testing::Values(Track{"title", 3192}, Track{"stage0", 6085}, Track{"stage1", 7352},
+                                           Track{"stage2", 4873}, Track{"stage3", 6088}, Track{"stage4", 4449},
+                                           Track{"ending", 6935}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Which script file a character plays, by the story's progress. The game picks
+// the file the same way, so the compiler and the content tests share this
+// table to know which files must exist and when each one can be heard.
+namespace story {
+
+inline constexpr int NoVariant = -1;
+// The save keeps progress in one byte.
+inline constexpr int HighestStorableProgress = 255;
+// From this progress on no kind changes its script any more.
+inline constexpr int LastVariantChange = 9;
+
+// The kinds that pick a variant by progress.
+inline constexpr std::array<int, 8> VariantKinds{0, 1, 2, 3, 10, 11, 12, 13};
+// Characters the story needs that always play one script: the last one, atop the tower.
+inline constexpr std::array<int, 1> SingleScriptKinds{4};
+inline constexpr std::array<std::string_view, 2> EndingScripts{"cnvEnding1", "cnvEnding2"};
+
+// The variant kind plays at progress p, or NoVariant for a kind with one script.
+constexpr int VariantAt(int kind, int p) {
+    switch (kind) {
+        case 0:
+            if (p <= 0) return 0;
+            if (p <= 3) return 3;
+            if (p <= 7) return p;
+            return 9;
+        case 1: return p <= 3 ? 3 : 4;
+        case 2: return p <= 5 ? 5 : 6;
+        case 3: return p <= 7 ? 7 : 9;
+        case 10: return p <= 0 ? 0 : p <= 3 ? 3 : 4;
+        case 11: return p <= 0 ? 0 : 3;
+        case 12: return p <= 0 ? 0 : p <= 3 ? 3 : p <= 8 ? 4 : 9;
+        case 13: return p <= 3 ? 0 : p <= 5 ? 4 : p <= 8 ? 6 : 9;
+        default: return NoVariant;
+    }
+}
+
+constexpr bool HasVariants(int kind) { return VariantAt(kind, 0) != NoVariant; }
+
+// The file name without folder and extension: "cnv0_3", "cnv4".
+inline std::string ScriptName(int kind, int variant) {
+    std::string name = "cnv" + std::to_string(kind);
+    if (variant != NoVariant) name += "_" + std::to_string(variant);
+    return name;
+}
+
+inline std::string ScriptNameAt(int kind, int p) { return ScriptName(kind, VariantAt(kind, p)); }
+
+// What a script file name stands for.
+struct ScriptId {
+    bool ending = false;
+    int kind = 0;
+    int variant = NoVariant;
+};
+
+// Reads a name such as "cnv12_4", "cnv4" or "cnvEnding2"; only the spelling
+// the game itself forms is accepted (no leading zeros, no extra text).
+inline std::optional<ScriptId> ParseScriptName(std::string_view name) {
+    for (std::string_view ending : EndingScripts) {
+        if (name == ending) return ScriptId{true, 0, NoVariant};
+    }
+    if (!name.starts_with("cnv")) return std::nullopt;
+    ScriptId id;
+    std::string_view rest = name.substr(3);
+    // Reads the leading number of rest; a few digits are plenty for any kind.
+    auto number = [&rest](int& value) {
+        std::size_t digits = 0;
+        value = 0;
+        while (digits < rest.size() && digits < 4 && rest[digits] >= '0' && rest[digits] <= '9') {
+            value = value * 10 + (rest[digits] - '0');
+            ++digits;
+        }
+        rest.remove_prefix(digits);
+        return digits > 0;
+    };
+    if (!number(id.kind)) return std::nullopt;
+    if (rest.starts_with("_")) {
+        rest.remove_prefix(1);
+        if (!number(id.variant)) return std::nullopt;
+    }
+    if (ScriptName(id.kind, id.variant) != name) return std::nullopt;
+    return id;
+}
+
+}  // namespace story
