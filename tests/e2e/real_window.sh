@@ -101,7 +101,9 @@ cd "$folder"
 "$game" &
 first=$!
 window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
-sleep 1
+# The intro fades the title in over its first second and the logo over the
+# next; after three seconds the menu stands complete.
+sleep 3.5
 import -window "$window" "$shots/title-screen.png"
 
 size=$(convert "$shots/title-screen.png" -format '%wx%h' info:)
