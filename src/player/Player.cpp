@@ -10,9 +10,11 @@
 
 namespace {
 
-// Half a cell: a one-cell floor catches any step under 59 pixels, and a fall
-// reaches it only after 1140 pixels, so falls within one area are unchanged.
-constexpr double MaxFallStep = 30.0;
+// A slope catches falling feet only in a band that is 20 pixels deep at its
+// high end, so a faster step could pass through it (a one-cell block floor
+// would still catch anything under 59). A fall reaches this speed only after
+// about 470 pixels, so ordinary jumps and drops are unchanged.
+constexpr double MaxFallStep = 19.0;
 
 constexpr double WalkStep = 3.0;
 constexpr double GlideStep = 2.0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
 #include "state/Save.h"
 
 namespace {
@@ -33,9 +34,8 @@ PauseMenu::~PauseMenu() {
 
 PauseResult PauseMenu::Update() {
     MoveCursor();
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    if (keys.Pressed(ButtonId::Jump) || keys.Pressed(ButtonId::Enter)) return Decide();
-    if (keys.Pressed(ButtonId::Ability) || keys.Pressed(ButtonId::Pause)) return PauseResult::Resume;
+    if (DecidePressed()) return Decide();
+    if (CancelPressed()) return PauseResult::Resume;
     return PauseResult::Stay;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/Scene_Title.h"
 
 #include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -16,16 +17,6 @@ constexpr const char* CreditText = "Verdelune 2026";
 int FadeAlpha(int step) { return step * 255 / FadeFrames; }
 
 }  // namespace
-
-bool DecidePressed() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    return keys.Pressed(ButtonId::Jump) || keys.Pressed(ButtonId::Enter);
-}
-
-bool CancelPressed() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    return keys.Pressed(ButtonId::Ability) || keys.Pressed(ButtonId::Pause);
-}
 
 Scene_Title::Scene_Title(ISceneChanger* changer)
     : BaseScene(changer),

@@ -72,7 +72,3 @@ private:
     int frameCounter_ = 0;
     std::unique_ptr<KeyNameTable> keyNames_;
 };
-
-// Decide is Jump or Enter pressed; cancel is Ability or Pause pressed.
-bool DecidePressed();
-bool CancelPressed();

@@ -1,4 +1,5 @@
 #include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
 #include "scenes/Scene_Title.h"
 #include "state/Save.h"
 

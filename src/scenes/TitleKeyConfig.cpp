@@ -2,6 +2,7 @@
 #include <string>
 
 #include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
 #include "scenes/Scene_Title.h"
 
 namespace {

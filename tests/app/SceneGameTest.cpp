@@ -76,9 +76,10 @@ TEST_F(SceneGameTest, MarkersAreClearedEachPlayFrameButKeptWhilePaused) {
     EXPECT_FALSE(stage.speakMarker);
     EXPECT_FALSE(stage.gateMarker);
 
-    stage.playState = PlayState::Talk;
     Update({{ButtonId::Pause, 1}});
-    stage.speakMarker = true;  // as the stage left them when the game paused
+    // As the stage left things on the frame the game paused.
+    stage.playState = PlayState::Talk;
+    stage.speakMarker = true;
     stage.gateMarker = true;
     Update({});
     Update({{ButtonId::Down, 1}});

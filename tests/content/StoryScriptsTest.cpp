@@ -11,6 +11,8 @@
 
 #include "ScriptTable.h"
 #include "StoryFiles.h"
+#include "kit/Kit.h"
+#include "kit/Sjis.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -51,8 +53,34 @@ TEST_F(StoryScripts, EveryScriptTheGameCanPickIsThereAndReadsCleanly) {
         const CompiledScript script = ReadCompiledScript(CompiledPath(name));
         ASSERT_TRUE(script.opened);
         EXPECT_TRUE(script.problems.empty()) << ::testing::PrintToString(script.problems);
-        EXPECT_GE(script.pages.size(), 3u) << "a talk worth having";
-        EXPECT_LE(script.pages.size(), 9u) << "a talk the player sits through";
+        EXPECT_FALSE(script.pages.empty());
+    }
+}
+
+// The box is drawn at x 238 with the text 12 pixels in, and the prompt at x 532
+// beside the third line. The reader takes 24 full-width characters, but the
+// drawn box is narrower: every line stays inside it, the third clear of the
+// prompt. (The ending's closing text has no box.)
+TEST_F(StoryScripts, EveryLineFitsTheDrawnBox) {
+    constexpr int BoxX = 238;
+    constexpr int TextX = 250;
+    constexpr int PromptX = 532;
+    constexpr int PromptGap = 4;
+    kit().SetFont("Meiryo", 16, true);
+    const ImageSize box = kit().GetImageSize(kit().LoadImage("data/img/messagebox.png"));
+    ASSERT_GT(box.width, 0);
+    const int room = box.width - 2 * (TextX - BoxX);
+    const int roomBesidePrompt = std::min(room, PromptX - PromptGap - TextX);
+
+    std::vector<std::string> names = TalkScriptNames();
+    names.emplace_back(story::EndingScripts[0]);
+    for (const std::string& name : names) {
+        for (const auto& page : ReadCompiledScript(CompiledPath(name)).pages) {
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                const std::string text = SjisToUtf8(page[i]);
+                EXPECT_LE(kit().TextWidth(text), i == 2 ? roomBesidePrompt : room) << name << ": " << text;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "ScriptTable.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LinkRealData();
+        player_ = std::make_unique<Player>();
         if (!RunnerPlaysScripts()) GTEST_SKIP() << "this build's conversation runner plays no scripts yet";
     }
 
@@ -34,13 +36,14 @@ protected:
         KeyPadIn& keys = KeyPadIn::GetInstance();
         for (int frame = 0; frame < FrameLimit; ++frame) {
             keys.holdFrames[static_cast<int>(ButtonId::Jump)] = frame % 2 == 0 ? 1 : 0;
-            if (!conversation.Update(player_)) return true;
+            if (!conversation.Update(*player_)) return true;
             conversation.Draw(370, 270);
         }
         return false;
     }
 
-    Player player_;
+    // Made once the kit is installed: a player loads its pictures.
+    std::unique_ptr<Player> player_;
 
 private:
     bool RunnerPlaysScripts() {
@@ -65,7 +68,7 @@ TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
             SCOPED_TRACE(name + " at progress " + std::to_string(p));
             const int expected = ProgressAfter(ReadCompiledScript(CompiledPath(name)), p);
             Save::GetInstance().progress = p;
-            player_.charges = 0;
+            player_->charges = 0;
 
             conversation.Start(kind);
             ASSERT_NE(conversation.file, 0) << "the game found no script";
@@ -74,7 +77,7 @@ TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
 
             EXPECT_EQ(Save::GetInstance().progress, expected);
             if (expected != p) {
-                EXPECT_EQ(player_.charges, std::min(expected / 2, MaxCharges));
+                EXPECT_EQ(player_->charges, std::min(expected / 2, MaxCharges));
             }
         }
     }

@@ -17,6 +17,10 @@ if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
 fi
 
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
+# keep allocations until exit, out of reach of suppressions. Memory errors
+# still abort the game; the game's own leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
@@ -30,7 +34,7 @@ fail() {
 wait_window() {
   local id
   for _ in $(seq 150); do
-    id=$(xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) { print $1; exit }')
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -58,6 +62,20 @@ mean() {
   convert "$1" -background white -flatten -crop "$2" +repage -format '%[fx:mean]' info:
 }
 
+# Fails unless the screenshot shows the picture (on the white background)
+# with its top-left corner at x, y.
+expect_picture() {
+  local shot=$1 picture=$2 x=$3 y=$4 name size error
+  name=$(basename "$picture" .png)
+  size=$(convert "$picture" -format '%wx%h' info:)
+  convert "$shot" -crop "$size+$x+$y" +repage "$shots/$name-shown.png"
+  convert "$picture" -background white -flatten "$shots/$name-expected.png"
+  error=$(compare -metric RMSE "$shots/$name-shown.png" "$shots/$name-expected.png" null: 2>&1 |
+          sed -n 's/.*(\(.*\)).*/\1/p') || true
+  echo "$name at $x,$y: normalised RMSE ${error:-unknown}"
+  awk -v e="${error:-1}" 'BEGIN { exit !(e < 0.02) }' || fail "$name is not shown at $x,$y"
+}
+
 # The game plays in the build folder beside its data; until the art exists,
 # in a scratch copy with stand-in pictures.
 first=""
@@ -83,18 +101,16 @@ cd "$folder"
 "$game" &
 first=$!
 window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
-sleep 1
-import -window "$window" "$shots/title.png"
+# The intro fades the title in over its first second and the logo over the
+# next; after three seconds the menu stands complete.
+sleep 3.5
+import -window "$window" "$shots/title-screen.png"
 
-size=$(convert "$shots/title.png" -format '%wx%h' info:)
+size=$(convert "$shots/title-screen.png" -format '%wx%h' info:)
 [ "$size" = 800x600 ] || fail "window is $size, not 800x600"
-picture=$(convert data/img/title.png -format '%wx%h' info:)
-expected=$(mean data/img/title.png "$picture+0+0")
-shown=$(mean "$shots/title.png" "$picture+430+80")
-echo "title region: shown $shown, picture $expected"
-awk -v a="$shown" -v b="$expected" 'BEGIN { d = a - b; exit !(d < 0.03 && d > -0.03) }' ||
-  fail "the title picture is not where it belongs"
-background=$(mean "$shots/title.png" "200x100+100+450")
+expect_picture "$shots/title-screen.png" data/img/title.png 430 80
+expect_picture "$shots/title-screen.png" data/img/titlelogo.png 20 20
+background=$(mean "$shots/title-screen.png" "200x100+100+450")
 echo "background: $background"
 awk -v a="$background" 'BEGIN { exit !(a > 0.98) }' || fail "the background is not white"
 

@@ -116,7 +116,7 @@ TEST_F(PlayerTest, ALongFallIsCaughtByAFloorOneCellThick) {
             const double before = Y;
             player->Tick();
             player->Update(&X, &Y);
-            EXPECT_LE(Y - before, 30.0 + 1e-9);
+            EXPECT_LE(Y - before, 19.0 + 1e-9);
         }
         ResolveAgainstFloor(*player, X, Y, floorRow);
         EXPECT_EQ(player->mode, M::Stand);

@@ -7,12 +7,7 @@
 #include "input/KeyPadIn.h"
 #include "scenes/Scene_Title.h"
 #include "support/GameTest.h"
-
-class RecordingChanger : public ISceneChanger {
-public:
-    void ChangeScene(SceneId next) override { requests.push_back(next); }
-    std::vector<SceneId> requests;
-};
+#include "support/RecordingChanger.h"
 
 // A title scene driven frame by frame as the main loop does.
 class TitleTest : public GameTest {

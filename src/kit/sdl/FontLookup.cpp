@@ -4,16 +4,11 @@
 
 #include <memory>
 
+#include "kit/sdl/FreeWith.h"
+
 namespace {
-template <auto Free>
-struct FcFree {
-    template <typename T>
-    void operator()(T* object) const {
-        Free(object);
-    }
-};
-using PatternPtr = std::unique_ptr<FcPattern, FcFree<FcPatternDestroy>>;
-using ConfigPtr = std::unique_ptr<FcConfig, FcFree<FcConfigDestroy>>;
+using PatternPtr = std::unique_ptr<FcPattern, FreeWith<FcPatternDestroy>>;
+using ConfigPtr = std::unique_ptr<FcConfig, FreeWith<FcConfigDestroy>>;
 }  // namespace
 
 FontFile FindJapaneseFont(const std::string& face) {

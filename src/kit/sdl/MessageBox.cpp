@@ -1,5 +1,7 @@
 #include "kit/sdl/MessageBox.h"
 
+#include <SDL_messagebox.h>
+
 #include <array>
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <SDL_video.h>
+
 #include <string>
 
 #include "kit/Kit.h"
-#include "kit/sdl/SdlPtr.h"
 
 // A modal box; `owner` may be null (before the window exists). A Yes/No box
 // that cannot be shown answers No, which changes nothing.

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "SdlKitFixture.h"
 
 namespace {
@@ -36,6 +38,15 @@ TEST(SdlKitStart, AnotherFolderIsAnotherGame) {
     ASSERT_EQ(kit.Start(), 0);
     ScratchFolder second;
     EXPECT_EQ(InChild([] { return SdlKit().Start() == 0 ? 0 : 1; }), 0);
+}
+
+TEST(SdlKitStart, FallsBackToTheSoftwareRendererWithoutAGpu) {
+    UseHeadlessDrivers();
+    unsetenv("SDL_RENDER_DRIVER");  // the dummy video driver has no GL at all
+    ScratchFolder folder;
+    SdlKit kit;
+    ASSERT_EQ(kit.Start(), 0);
+    EXPECT_EQ(kit.RendererName(), "software");
 }
 
 TEST_F(SdlKitTest, CallsAfterEndAreHarmless) {

@@ -1,6 +1,6 @@
 #include <SDL.h>
+#include <gtest/gtest.h>
 
-#include "SdlKitFixture.h"
 #include "kit/sdl/Text.h"
 #include "kit/sdl/TextCache.h"
 
