@@ -1,4 +1,5 @@
 #include "stage/AreaFile.h"
+#include "stage/AreaView.h"
 #include "stage/Chain.h"
 #include "stage/Stage.h"
 #include "stage/TileCode.h"
@@ -46,19 +47,10 @@ bool Stage::LoadArea() {
 }
 
 void Stage::StoreTileRow(int row, const std::array<int, Columns>& codes) {
+    area_view::StoreRow(cells, row, codes, frontPlants, backPlants);
+    if (stage < 0 || stage > LastWaterStage) return;
     for (int column = 0; column < Columns; ++column) {
-        const int code = codes[static_cast<std::size_t>(column)];
-        CellAt(row, column).code = code;
-        if (tile::GrowsPlant(code)) {
-            // The plant stands on the cell above its bed, above the area for row 0.
-            const PosNode plant{60 * column, 60 * (row - 1)};
-            switch (game_random::Next() % 4) {
-                case 0: frontPlants.push_front(plant); break;
-                case 1: backPlants.push_front(plant); break;
-                default: break;
-            }
-        }
-        if (stage >= 0 && stage <= LastWaterStage && tile::Water(code) == 1) {
+        if (tile::Water(codes[static_cast<std::size_t>(column)]) == 1) {
             waters.push_front(PosNode{60 * column, 60 * row});
         }
     }

@@ -26,9 +26,7 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
     areaColumn = save.areaColumn;
 
     player = std::make_unique<Player>();
-    for (int i = 0; i < Rows * Columns; ++i) {
-        cells[static_cast<std::size_t>(i)] = Cell{60 * (i % Columns), 60 * (i / Columns), 0};
-    }
+    cells = area_view::MakeCellGrid();
     PlayAreaMusic();
     conversation = std::make_unique<Conversation>();
 

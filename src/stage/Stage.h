@@ -8,6 +8,7 @@
 #include "player/MapObject.h"
 #include "player/Player.h"
 #include "stage/Architecture.h"
+#include "stage/AreaView.h"
 #include "stage/Cell.h"
 #include "stage/PlayState.h"
 #include "stage/PosNode.h"
@@ -48,7 +49,7 @@ public:
     int deadSound = -1;
     int moveSound = -1;
     std::unique_ptr<Player> player;
-    std::array<Cell, Rows * Columns> cells{};  // row-major: index 30 * row + column
+    area_view::CellGrid cells{};  // row-major: index 30 * row + column
     std::unique_ptr<Chara> charas;
     std::unique_ptr<Conversation> conversation;
     std::unique_ptr<MapObject> objects;

@@ -2,30 +2,18 @@
 
 #include "kit/Kit.h"
 #include "stage/Camera.h"
+#include "stage/AreaView.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "stage/Stage.h"
 
 namespace {
 
-constexpr int TileWindowRows = 11;     // covers the 600-pixel screen with a margin
-constexpr int TileWindowColumns = 15;  // covers the 800-pixel screen with a margin
 constexpr int SpeakIconTurn = 120;     // frames per turn of the spinning icons
 constexpr int GateIconTurn = 90;
 
 void DrawAt(double x, double y, int image) {
     kit().DrawImage(static_cast<int>(x), static_cast<int>(y), image, true);
-}
-
-// Plant cells run 0, 1, 2, 1, twenty frames each.
-int PlantImage() {
-    const int cell = shared::PlantFrame < 60 ? shared::PlantFrame / 20 : 1;
-    return shared::PlantImages[static_cast<std::size_t>(cell)];
-}
-
-void DrawPlants(const std::forward_list<PosNode>& plants, const Camera& camera) {
-    const int image = PlantImage();
-    for (const PosNode& plant : plants) DrawAt(plant.x - camera.cameraX, plant.y - camera.cameraY, image);
 }
 
 // An icon 20 pixels tall standing on the sprite's top edge, spinning about its
@@ -53,20 +41,14 @@ void Stage::Draw() {
     kit().DrawImage(0, 0, backgroundImage, false);
     for (const PosNode& water : waters) DrawAt(water.x - cameraX, water.y - cameraY, waterImage);
     for (const Architecture& gate : gates) gate.Draw(cameraX, cameraY);
-    DrawPlants(backPlants, camera);
+    area_view::DrawPlants(backPlants, cameraX, cameraY);
     ForEachInChain(charas, [&](Chara& chara) { chara.Draw(cameraX, cameraY); });
     if (deathEffect) deathEffect->Draw(camera.screenX, camera.screenY);
     player->Draw(camera.screenX, camera.screenY, cameraX, cameraY);
     if (speakMarker) DrawSpinningIcon(speakIcon, frameCounter, SpeakIconTurn, camera);
     if (gateMarker) DrawSpinningIcon(gateIcon, frameCounter, GateIconTurn, camera);
-    DrawPlants(frontPlants, camera);
-
-    for (int i = 0; i < TileWindowRows && camera.firstRow + i < Rows; ++i) {
-        for (int j = 0; j < TileWindowColumns && camera.firstColumn + j < Columns; ++j) {
-            const Cell& cell = CellAt(camera.firstRow + i, camera.firstColumn + j);
-            DrawAt(cell.x - cameraX, cell.y - cameraY, shared::TileImages[static_cast<std::size_t>(cell.code)]);
-        }
-    }
+    area_view::DrawPlants(frontPlants, cameraX, cameraY);
+    area_view::DrawTileWindow(cells, camera.firstRow, camera.firstColumn, cameraX, cameraY);
 
     ForEachInChain(objects, [&](MapObject& object) { object.draw(cameraX, cameraY); });
     if (playState == PlayState::Talk) conversation->Draw(camera.screenX, camera.screenY);

@@ -212,13 +212,13 @@ TEST_F(PlayStateTest, AConversationThatEndsOnTheLastStageLeadsToTheEnding) {
     for (int stageNumber : {2, 4}) {
         Stage& stage = Standing(stageNumber);
         std::filesystem::remove(Save::Path);
-        changer.asked.clear();
+        changer.requests.clear();
         stage.conversation->Start(0);
         stage.playState = PlayState::Talk;
         Frame();  // no script: the talk ends at its first update
         EXPECT_EQ(stage.playState, PlayState::Play);
         const bool last = stageNumber == 4;
-        EXPECT_EQ(changer.asked, last ? std::vector<SceneId>{SceneId::Ending} : std::vector<SceneId>{});
+        EXPECT_EQ(changer.requests, last ? std::vector<SceneId>{SceneId::Ending} : std::vector<SceneId>{});
         EXPECT_EQ(ReadSave().has_value(), last) << "the save is written before the ending";
     }
 }

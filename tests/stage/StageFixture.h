@@ -9,6 +9,7 @@
 #include "app/ISceneChanger.h"
 #include "stage/Stage.h"
 #include "support/GameTest.h"
+#include "support/RecordingChanger.h"
 
 // Areas written by the tests from compact grids. A grid row is a string of
 // up to 30 characters, one per cell (missing cells and rows are empty):
@@ -38,12 +39,6 @@ inline constexpr int KeyJump = 44;
 struct SavedFields {
     int progress = 0, stage = 0, areaRow = 0, areaColumn = 0, blessingCount = 0;
     bool operator==(const SavedFields&) const = default;
-};
-
-class RecordingChanger : public ISceneChanger {
-public:
-    void ChangeScene(SceneId next) override { asked.push_back(next); }
-    std::vector<SceneId> asked;
 };
 
 class StageTest : public GameTest {

@@ -17,6 +17,7 @@ protected:
     void TearDown() override;
 
     HeadlessKit& headless() { return *headless_; }
+    const HeadlessKit& headless() const { return *headless_; }
 
     // Writes bytes to a path relative to the working folder, making folders.
     static void WriteFile(const std::string& path, std::string_view bytes);

@@ -1,0 +1,52 @@
+#include "app/GameLoop.h"
+
+#include "app/FramePacer.h"
+#include "app/SceneMgr.h"
+#include "input/KeyPadIn.h"
+#include "kit/Kit.h"
+
+namespace {
+
+// False when the kit cannot start: another copy of the game holds the folder.
+bool StartKit() {
+    kit().SetCaption("Verdelune  Ver 2.0");
+    kit().SetIcon("data/img/icon.png");
+    kit().SetClearColor(255, 255, 255);
+    if (kit().Start() != 0) {
+        kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);
+        return false;
+    }
+    kit().SetFont("Meiryo", 16, true);
+    return true;
+}
+
+bool RunFrame(SceneMgr& scenes, FramePacer& pacer) {
+    if (kit().Flip() != 0 || kit().ProcessMessages() != 0 || kit().ClearScreen() != 0) {
+        return false;
+    }
+    KeyPadIn::GetInstance().UpdateInput();
+    pacer.StartFrame();
+    scenes.Update();
+    scenes.Draw();
+    pacer.WaitForSlot();
+    return true;
+}
+
+}  // namespace
+
+void RunFrames(SceneMgr& scenes) {
+    FramePacer pacer;
+    while (RunFrame(scenes, pacer)) {
+    }
+}
+
+int RunGame(const SceneFactory& factory) {
+    if (!StartKit()) return 0;
+    {
+        // Scenes release their images and sounds while the kit still runs.
+        SceneMgr scenes(factory);
+        RunFrames(scenes);
+    }
+    kit().End();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "scenes/Scene_Title.h"
+
+#include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
+#include "state/Music.h"
+#include "state/Save.h"
+
+namespace {
+
+constexpr int IntroFrames = 180;
+constexpr int FadeFrames = 60;
+constexpr int TitleX = 430, TitleY = 80;
+constexpr int LogoX = 20, LogoY = 20;
+constexpr int CreditX = 670, CreditY = 580;
+constexpr const char* CreditText = "Verdelune 2026";
+
+int FadeAlpha(int step) { return step * 255 / FadeFrames; }
+
+}  // namespace
+
+Scene_Title::Scene_Title(ISceneChanger* changer)
+    : BaseScene(changer),
+      textColor_(kit().GetColor(32, 32, 32)),
+      fixedColor_(kit().GetColor(255, 0, 0)),
+      titleImage_(kit().LoadImage("data/img/title.png")),
+      logoImage_(kit().LoadImage("data/img/titlelogo.png")) {
+    kit().LoadSplitImage("data/img/titlemenu.png", 8, 2, 4, 250, 50, menuCells_.data());
+    kit().LoadSplitImage("data/img/titlemenudifficulty.png", 4, 2, 2, 150, 50,
+                         difficultyCells_.data());
+    selectSound_ = kit().LoadSound("data/se/select.wav");
+    yesSound_ = kit().LoadSound("data/se/yes.wav");
+    noSound_ = kit().LoadSound("data/se/no.wav");
+    Music& music = Music::GetInstance();
+    if (music.currentTrack != 0) music.Play(0);
+}
+
+Scene_Title::~Scene_Title() {
+    keyNames_.reset();
+    kit().DeleteImage(titleImage_);
+    kit().DeleteImage(logoImage_);
+    kit().DeleteSplitImage(menuCells_[0]);
+    kit().DeleteSplitImage(difficultyCells_[0]);
+    kit().DeleteSound(selectSound_);
+    kit().DeleteSound(yesSound_);
+    kit().DeleteSound(noSound_);
+}
+
+void Scene_Title::Update() {
+    switch (state_) {
+        case Intro: UpdateIntro(); break;
+        case Menu: UpdateMenu(); break;
+        case KeyConfig: UpdateKeyConfig(); break;
+        case Difficulty: UpdateDifficulty(); break;
+        default: break;
+    }
+}
+
+void Scene_Title::UpdateIntro() {
+    ++frameCounter_;
+    if (DecidePressed() || frameCounter_ >= IntroFrames) {
+        frameCounter_ = 0;
+        state_ = Menu;
+    }
+}
+
+void Scene_Title::UpdateMenu() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (keys.Pressed(ButtonId::Down)) {
+        kit().PlaySound(selectSound_, false);
+        menuCursor_ = (menuCursor_ + 1) % 4;
+    } else if (keys.Pressed(ButtonId::Up)) {
+        kit().PlaySound(selectSound_, false);
+        menuCursor_ = (menuCursor_ + 3) % 4;
+    }
+    if (DecidePressed()) DecideMenuItem();
+}
+
+void Scene_Title::DecideMenuItem() {
+    switch (menuCursor_) {
+        case 0:
+        case 1:
+            if (Save::GetInstance().Load(menuCursor_)) {
+                state_ = Difficulty;
+                kit().PlaySound(yesSound_, false);
+            }
+            // A key still down from answering a dialog must not count as a
+            // fresh press next frame.
+            KeyPadIn::GetInstance().UpdateInput();
+            break;
+        case 2:
+            OpenKeyConfig();
+            break;
+        default:
+            kit().PostClose();
+            break;
+    }
+}
+
+void Scene_Title::Draw() {
+    if (state_ == Intro) {
+        DrawIntro();
+    } else {
+        kit().DrawImage(LogoX, LogoY, logoImage_, true);
+        kit().DrawImage(TitleX, TitleY, titleImage_, true);
+        kit().DrawText(CreditX, CreditY, textColor_, CreditText);
+        if (state_ == Menu) DrawMenuItems();
+        if (state_ == KeyConfig) DrawKeyConfig();
+        if (state_ == Difficulty) DrawDifficulty();
+    }
+    kit().SetBlend(BlendMode::None, 0);
+}
+
+void Scene_Title::DrawIntro() {
+    const int t = frameCounter_;
+    if (t < FadeFrames) {
+        kit().SetBlend(BlendMode::Alpha, FadeAlpha(t));
+        kit().DrawImage(TitleX, TitleY, titleImage_, true);
+    } else if (t < 2 * FadeFrames) {
+        kit().DrawImage(TitleX, TitleY, titleImage_, true);
+        kit().SetBlend(BlendMode::Alpha, FadeAlpha(t - FadeFrames));
+        kit().DrawImage(LogoX, LogoY, logoImage_, true);
+    } else {
+        kit().DrawImage(LogoX, LogoY, logoImage_, true);
+        kit().DrawImage(TitleX, TitleY, titleImage_, true);
+        kit().SetBlend(BlendMode::Alpha, FadeAlpha(t - 2 * FadeFrames));
+        DrawMenuItems();
+    }
+}
+
+void Scene_Title::DrawMenuItems() {
+    for (int i = 0; i < 4; ++i) {
+        const int cell = i == menuCursor_ ? 2 * i : 2 * i + 1;
+        kit().DrawImage(40 + 20 * i, 250 + 50 * i, menuCells_[cell], true);
+    }
+}

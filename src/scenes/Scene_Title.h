@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/BaseScene.h"
+#include "input/KeyNameTable.h"
+#include "kit/Kit.h"
+
+// The first scene: the intro fades, the four-item menu, and two sub-screens
+// (key configuration and difficulty) that share the scene's fields.
+class Scene_Title : public BaseScene {
+public:
+    explicit Scene_Title(ISceneChanger* changer);
+    ~Scene_Title() override;
+    Scene_Title(const Scene_Title&) = delete;
+    Scene_Title& operator=(const Scene_Title&) = delete;
+
+    void Update() override;
+    void Draw() override;
+
+    enum State { Intro = 0, Menu = 1, KeyConfig = 2, Difficulty = 3 };
+    enum KeyConfigMode { AssignKeys = 0, AssignPad = 1, Choosing = 2 };
+
+    int state() const { return state_; }
+    int menuCursor() const { return menuCursor_; }
+    int difficultyCursor() const { return difficultyCursor_; }
+    int keyConfigMode() const { return keyConfigMode_; }
+    int keyConfigCursor() const { return keyConfigCursor_; }
+
+private:
+    void UpdateIntro();
+    void UpdateMenu();
+    void DecideMenuItem();
+    void DrawIntro();
+    void DrawMenuItems();
+
+    // Key configuration screen (TitleKeyConfig.cpp).
+    void OpenKeyConfig();
+    void CloseKeyConfig();
+    void UpdateKeyConfig();
+    void UpdateKeyChoosing();
+    void UpdateKeyPass();
+    void UpdatePadPass();
+    void DrawKeyConfig();
+    void DrawChoosingView();
+    void DrawPassView();
+    void DrawSlotLabels(int firstSlot, int lastSlot);
+    std::string KeyText(int code) const;
+    std::string PadText(int mask) const;
+
+    // Difficulty screen (TitleDifficulty.cpp).
+    void UpdateDifficulty();
+    void DrawDifficulty();
+
+    int menuCursor_ = 1;
+    int state_ = Intro;
+    int difficultyCursor_ = 1;
+    int keyConfigCursor_ = 0;
+    int keyConfigMode_ = Choosing;
+    int keyConfigReady_ = 0;
+    Color textColor_;
+    Color fixedColor_;
+    int titleImage_;
+    int logoImage_;
+    std::array<int, 8> menuCells_{};
+    std::array<int, 4> difficultyCells_{};
+    int selectSound_ = -1;
+    int yesSound_ = -1;
+    int noSound_ = -1;
+    int frameCounter_ = 0;
+    std::unique_ptr<KeyNameTable> keyNames_;
+};

@@ -1,0 +1,30 @@
+#include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
+#include "scenes/Scene_Title.h"
+#include "state/Save.h"
+
+void Scene_Title::UpdateDifficulty() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (keys.Pressed(ButtonId::Down) || keys.Pressed(ButtonId::Up)) {
+        difficultyCursor_ = 1 - difficultyCursor_;
+        kit().PlaySound(selectSound_, false);
+    }
+    if (DecidePressed()) {
+        Save::GetInstance().difficulty = difficultyCursor_;
+        changer_->ChangeScene(SceneId::Game);
+        kit().PlaySound(yesSound_, false);
+    } else if (CancelPressed()) {
+        state_ = Menu;
+        kit().PlaySound(noSound_, false);
+    }
+}
+
+void Scene_Title::DrawDifficulty() {
+    kit().DrawImage(40, 200, menuCells_[2 * menuCursor_], true);
+    kit().DrawImage(60, 280, difficultyCells_[difficultyCursor_ == 0 ? 0 : 1], true);
+    kit().DrawImage(60, 330, difficultyCells_[difficultyCursor_ == 1 ? 2 : 3], true);
+    kit().DrawText(50, 400, textColor_, "難易度を 選択してください");
+    kit().DrawText(50, 430, textColor_, "変更は いつでも 可能です");
+    kit().DrawText(50, 460, textColor_, "変更する 場合は 一度 この タイトル画面に 戻って");
+    kit().DrawText(50, 480, textColor_, "「続きから」を 選び 選択しなおしてください");
+}

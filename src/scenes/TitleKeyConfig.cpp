@@ -1,0 +1,225 @@
+#include <array>
+#include <string>
+
+#include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
+#include "scenes/Scene_Title.h"
+
+namespace {
+
+constexpr int FirstKeySlot = 0;   // Up
+constexpr int KeyPassEnd = 9;     // after ShortcutSide
+constexpr int FirstPadSlot = 4;   // Jump
+constexpr int PadPassEnd = 10;    // after Pause
+constexpr int BlinkPeriod = 20;
+constexpr int LabelX = 60;
+constexpr int ValueX = 300;
+constexpr int FirstRowY = 280;
+constexpr int RowStep = 20;
+
+const std::array<const char*, ButtonCount> SlotLabels = {
+    "↑ / 話す・調べる:",      "↓:",
+    "← / 移動:",              "→ / 移動:",
+    "決定 / ジャンプ:",        "キャンセル / 能力:",
+    "能力+↓ショートカット:",  "能力+↑ショートカット:",
+    "能力+←→ショートカット:", "キャンセル / ポーズ:",
+    "決定:",
+};
+
+int RowY(int row) { return FirstRowY + RowStep * row; }
+
+bool IsShortcutSlot(int slot) { return slot >= 6 && slot <= 8; }
+
+// The lowest pad button bit set in the pad word; the four direction bits
+// never count. 0 when no button is down.
+int LowestButtonBit(int padWord) {
+    const auto word = static_cast<unsigned>(padWord);
+    for (int bit = 4; bit < 32; ++bit) {
+        if ((word & (1u << bit)) != 0) return static_cast<int>(1u << bit);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Scene_Title::OpenKeyConfig() {
+    keyConfigMode_ = Choosing;
+    keyNames_ = std::make_unique<KeyNameTable>();
+    state_ = KeyConfig;
+    kit().PlaySound(yesSound_, false);
+}
+
+void Scene_Title::CloseKeyConfig() {
+    keyNames_.reset();
+    state_ = Menu;
+    kit().PlaySound(noSound_, false);
+}
+
+void Scene_Title::UpdateKeyConfig() {
+    frameCounter_ = (frameCounter_ + 1) % BlinkPeriod;
+    switch (keyConfigMode_) {
+        case Choosing: UpdateKeyChoosing(); break;
+        case AssignKeys: UpdateKeyPass(); break;
+        case AssignPad: UpdatePadPass(); break;
+        default: break;
+    }
+}
+
+void Scene_Title::UpdateKeyChoosing() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (keys.Pressed(ButtonId::Right) || keys.Pressed(ButtonId::Left)) {
+        kit().PlaySound(selectSound_, false);
+        keyConfigCursor_ = 1 - keyConfigCursor_;
+    } else if (DecidePressed()) {
+        if (keyConfigCursor_ == 1 && kit().PadCount() == 0) {
+            kit().PlaySound(noSound_, false);
+            return;
+        }
+        keyConfigMode_ = keyConfigCursor_;
+        keyConfigCursor_ = keyConfigMode_ == AssignKeys ? FirstKeySlot : FirstPadSlot;
+        keyConfigReady_ = 0;
+        kit().PlaySound(yesSound_, false);
+    } else if (CancelPressed()) {
+        CloseKeyConfig();
+    }
+}
+
+// One key per press: every key must be up for a frame before the next is taken.
+void Scene_Title::UpdateKeyPass() {
+    KeyPadIn& keys = KeyPadIn::GetInstance();
+    unsigned char down[256] = {};
+    kit().GetAllKeys(down);
+    int candidate = -1;
+    for (int code = 0; code < 256 && candidate < 0; ++code) {
+        if (down[code] == 0) continue;
+        if (keyConfigReady_ == 0) return;
+        if (keyNames_->KeyName(code)) candidate = code;
+    }
+    if (candidate < 0) {
+        if (keyConfigCursor_ == KeyPassEnd) {
+            keys.WriteConfig();
+            keyConfigCursor_ = 0;
+            keyConfigMode_ = Choosing;
+        }
+        keyConfigReady_ = 1;
+        return;
+    }
+    for (int slot = FirstKeySlot; slot < keyConfigCursor_; ++slot) {
+        if (keys.keyCode[slot] == candidate) {
+            if (!kit().IsPlaying(noSound_)) kit().PlaySound(noSound_, false);
+            return;
+        }
+    }
+    keys.keyCode[keyConfigCursor_] = candidate;
+    ++keyConfigCursor_;
+    keyConfigReady_ = 0;
+    kit().PlaySound(yesSound_, false);
+}
+
+void Scene_Title::UpdatePadPass() {
+    KeyPadIn& keys = KeyPadIn::GetInstance();
+    const int padWord = kit().PadState();
+    if (IsShortcutSlot(keyConfigCursor_) && DecidePressed()) {
+        keys.padMask[keyConfigCursor_] = 0;
+        ++keyConfigCursor_;
+        keyConfigReady_ = 0;
+        kit().PlaySound(yesSound_, false);
+        return;
+    }
+    if (keyConfigReady_ == 0) {
+        if (padWord == 0) keyConfigReady_ = 1;
+        if (keyConfigCursor_ == PadPassEnd) {
+            keys.WriteConfig();
+            keyConfigCursor_ = 1;
+            keyConfigMode_ = Choosing;
+        }
+        return;
+    }
+    const int candidate = LowestButtonBit(padWord);
+    if (candidate == 0) return;
+    for (int slot = FirstPadSlot; slot < keyConfigCursor_; ++slot) {
+        if (keys.padMask[slot] == candidate) {
+            if (!kit().IsPlaying(noSound_)) kit().PlaySound(noSound_, false);
+            return;
+        }
+    }
+    keys.padMask[keyConfigCursor_] = candidate;
+    ++keyConfigCursor_;
+    keyConfigReady_ = 0;
+    kit().PlaySound(yesSound_, false);
+}
+
+// A code with no name (only a hand-edited keyconfig.dat has one) shows as its
+// number, so the slot stays visible and can be fixed on this screen.
+std::string Scene_Title::KeyText(int code) const {
+    return keyNames_->KeyName(code).value_or(std::to_string(code));
+}
+
+std::string Scene_Title::PadText(int mask) const {
+    return keyNames_->PadName(mask).value_or(std::to_string(mask));
+}
+
+void Scene_Title::DrawKeyConfig() {
+    kit().DrawImage(40, 200, menuCells_[4], true);
+    if (keyConfigMode_ == Choosing) {
+        DrawChoosingView();
+    } else {
+        DrawPassView();
+    }
+}
+
+void Scene_Title::DrawSlotLabels(int firstSlot, int lastSlot) {
+    for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+        kit().DrawText(LabelX, RowY(slot - firstSlot), textColor_, SlotLabels[slot]);
+    }
+}
+
+void Scene_Title::DrawChoosingView() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (keyConfigCursor_ == 0) {
+        kit().DrawText(50, 250, textColor_, "キーボード ");
+        DrawSlotLabels(FirstKeySlot, KeyPassEnd - 1);
+        for (int slot = FirstKeySlot; slot < KeyPassEnd; ++slot) {
+            kit().DrawFormat(ValueX, RowY(slot), textColor_, "%s", KeyText(keys.keyCode[slot]).c_str());
+        }
+        kit().DrawText(LabelX, 460, fixedColor_, SlotLabels[static_cast<int>(ButtonId::Pause)]);
+        kit().DrawText(ValueX, 460, fixedColor_, "Escape");
+        kit().DrawText(LabelX, 480, fixedColor_, SlotLabels[static_cast<int>(ButtonId::Enter)]);
+        kit().DrawText(ValueX, 480, fixedColor_, "Enter");
+    } else {
+        kit().DrawText(50, 250, textColor_, "パッド ");
+        DrawSlotLabels(FirstPadSlot, PadPassEnd - 1);
+        for (int slot = FirstPadSlot; slot < PadPassEnd; ++slot) {
+            kit().DrawFormat(ValueX, RowY(slot - FirstPadSlot), textColor_, "%s",
+                             PadText(keys.padMask[slot]).c_str());
+        }
+    }
+    kit().DrawText(50, 510, textColor_, "←→: キーボード・パッド切り替え");
+    kit().DrawText(50, 530, textColor_, "決定キー: 設定   キャンセルキー: 戻る");
+    kit().DrawText(50, 550, textColor_, "赤字は 設定できません");
+    kit().DrawText(50, 570, textColor_, "パッドは 接続されているときのみ 変更可能です");
+}
+
+void Scene_Title::DrawPassView() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    const bool keyboard = keyConfigMode_ == AssignKeys;
+    const int first = keyboard ? FirstKeySlot : FirstPadSlot;
+    const int end = keyboard ? KeyPassEnd : PadPassEnd;
+    kit().DrawText(50, 250, textColor_, keyboard ? "キーボード 設定中" : "パッド 設定中");
+    DrawSlotLabels(first, end - 1);
+    for (int slot = first; slot < keyConfigCursor_ && slot < end; ++slot) {
+        const std::string name = keyboard ? KeyText(keys.keyCode[slot]) : PadText(keys.padMask[slot]);
+        kit().DrawFormat(ValueX, RowY(slot - first), textColor_, "%s", name.c_str());
+    }
+    if (keyConfigCursor_ < end && frameCounter_ < BlinkPeriod / 2) {
+        kit().DrawText(ValueX, RowY(keyConfigCursor_ - first), textColor_, "_");
+    }
+    if (keyboard) {
+        kit().DrawText(50, 510, textColor_, "重複しないように 設定するキーを 入力してください");
+        kit().DrawText(50, 530, textColor_, "Escapeキー Enterキーは 設定できません");
+    } else {
+        kit().DrawText(50, 510, textColor_, "重複しないように 設定するボタンを 入力してください");
+        kit().DrawText(50, 530, textColor_,
+                       "能力の三つのショートカットは それぞれ決定キーの入力で 未設定にできます");
+    }
+}

@@ -1,0 +1,179 @@
+#include "scenes/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "input/KeyPadIn.h"
+#include "state/Save.h"
+#include "support/GameTest.h"
+
+namespace {
+
+const std::vector<std::string> Items = {"ゲーム再開", "セーブしてタイトルに戻る",
+                                        "セーブしてゲームを終了する"};
+
+class PauseMenuTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        WritePng("data/img/pause.png", 70, 40);
+        WriteFile("data/se/select.wav", "RIFF");
+    }
+    void TearDown() override {
+        menu_.reset();
+        GameTest::TearDown();
+    }
+
+    PauseMenu& Open() {
+        menu_ = std::make_unique<PauseMenu>();
+        return *menu_;
+    }
+
+    // One update with these buttons pressed this frame; every other one is up.
+    PauseResult Press(const std::vector<ButtonId>& buttons) {
+        auto& counters = KeyPadIn::GetInstance().holdFrames;
+        counters.fill(0);
+        for (ButtonId button : buttons) counters[static_cast<int>(button)] = 1;
+        return menu_->Update();
+    }
+
+    // The text drawn at row y, if any.
+    std::optional<DrawRecord> TextAt(int y) {
+        headless().ClearScreen();
+        menu_->Draw();
+        for (const DrawRecord& draw : headless().draws()) {
+            if (draw.op == DrawRecord::Op::Text && draw.y == y) return draw;
+        }
+        return std::nullopt;
+    }
+
+    int HighlightedItem() {
+        int highlighted = -1;
+        for (int item = 0; item < 3; ++item) {
+            const auto text = TextAt(270 + 30 * item);
+            if (text && text->color == headless().GetColor(255, 255, 255)) highlighted = item;
+        }
+        return highlighted;
+    }
+
+    int SelectSounds() {
+        int plays = 0;
+        for (const SoundRecord& sound : headless().sounds()) plays += sound.op == SoundRecord::Op::Play;
+        return plays;
+    }
+
+    std::unique_ptr<PauseMenu> menu_;
+};
+
+TEST_F(PauseMenuTest, CursorWrapsBothWaysWithTheSelectSound) {
+    Open();
+    EXPECT_EQ(HighlightedItem(), 0);
+    EXPECT_EQ(Press({ButtonId::Up}), PauseResult::Stay);
+    EXPECT_EQ(HighlightedItem(), 2);
+    EXPECT_EQ(SelectSounds(), 1);
+    Press({ButtonId::Down});
+    EXPECT_EQ(HighlightedItem(), 0);
+    Press({ButtonId::Down, ButtonId::Up});  // Down wins
+    EXPECT_EQ(HighlightedItem(), 1);
+    EXPECT_EQ(SelectSounds(), 3);
+}
+
+struct ChoiceCase {
+    const char* name;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<std::vector<ButtonId>> frames;
+    PauseResult result;  // of the last frame
+    bool saved;
+    bool closed;
+};
+
+class PauseChoiceTest : public PauseMenuTest, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PauseChoiceTest, ActsOnTheChosenItem) {
+    const ChoiceCase& choice = GetParam();
+    Open();
+    PauseResult result = PauseResult::Stay;
+    for (const auto& frame : choice.frames) result = Press(frame);
+    EXPECT_EQ(result, choice.result);
+    EXPECT_EQ(std::filesystem::exists(Save::Path), choice.saved);
+    EXPECT_EQ(headless().ProcessMessages() != 0, choice.closed);
+}
+
+using B = ButtonId;
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PauseChoiceTest,
+    testing::Values(ChoiceCase{"NothingPressed", {{}}, PauseResult::Stay, false, false},
+                    ChoiceCase{"ResumeNeverSaves", {{B::Jump}}, PauseResult::Resume, false, false},
+                    ChoiceCase{"DecideBeatsCancel", {{B::Down}, {B::Jump, B::Ability}},
+                               PauseResult::ToTitle, true, false},
+                    ChoiceCase{"MoveThenDecideInOneFrame", {{B::Down, B::Enter}},
+                               PauseResult::ToTitle, true, false},
+                    ChoiceCase{"AbilityCancelsWithoutSaving", {{B::Down}, {B::Ability}},
+                               PauseResult::Resume, false, false},
+                    ChoiceCase{"PauseCancelsWithoutSaving", {{B::Up}, {B::Pause}},
+                               PauseResult::Resume, false, false},
+                    ChoiceCase{"QuitSavesThenCloses", {{B::Up}, {B::Enter}}, PauseResult::Quit,
+                               true, true}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST_F(PauseMenuTest, OverlayShadesTheStageAndCentresItsTexts) {
+    Save::GetInstance().difficulty = 0;
+    Open();
+    headless().ClearScreen();
+    menu_->Draw();
+    const auto& draws = headless().draws();
+    ASSERT_GE(draws.size(), 2u);
+    EXPECT_EQ(draws[0].op, DrawRecord::Op::Box);
+    EXPECT_TRUE(draws[0].filled);
+    EXPECT_EQ(draws[0].color, headless().GetColor(0, 0, 0));
+    EXPECT_EQ(draws[0].alpha, 192);
+    EXPECT_EQ(std::vector<int>({draws[0].x, draws[0].y, draws[0].x2, draws[0].y2}),
+              std::vector<int>({0, 0, 800, 600}));
+    EXPECT_EQ(draws[1].op, DrawRecord::Op::Image);
+    EXPECT_EQ(draws[1].x, 365);
+    EXPECT_EQ(draws[1].y, 120);
+    EXPECT_EQ(draws[1].blend, BlendMode::None);
+
+    const auto difficulty = TextAt(170);
+    ASSERT_TRUE(difficulty);
+    EXPECT_EQ(difficulty->text, "難易度：EASY");
+    EXPECT_EQ(difficulty->x, 400 - headless().TextWidth("難易度：EASY") / 2);
+    EXPECT_TRUE(difficulty->edged);
+    EXPECT_EQ(difficulty->edge, 0u);
+    EXPECT_EQ(TextAt(200)->text, "セーブ日時");
+    EXPECT_EQ(TextAt(220)->text, "セーブファイルの取得に失敗しました");
+    for (int item = 0; item < 3; ++item) EXPECT_EQ(TextAt(270 + 30 * item)->text, Items[item]);
+
+    Save::GetInstance().difficulty = 1;
+    EXPECT_EQ(TextAt(170)->text, "難易度：HARD");
+}
+
+TEST_F(PauseMenuTest, SaveTimeHasNoLeadingZeros) {
+    WriteFile(Save::Path, std::string(16, '\0'));
+    std::tm local{};
+    local.tm_year = 2021 - 1900;
+    local.tm_mon = 3 - 1;
+    local.tm_mday = 7;
+    local.tm_hour = 8;
+    local.tm_min = 5;
+    local.tm_sec = 9;
+    local.tm_isdst = -1;
+    const auto written = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(Save::Path, std::chrono::file_clock::from_sys(written));
+
+    Open();
+    const auto line = TextAt(220);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "2021/3/7 8時5分9秒");
+    EXPECT_EQ(line->x, 400 - headless().TextWidth(line->text) / 2);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "scenes/TitleTestSupport.h"
+#include "state/Music.h"
+#include "state/Save.h"
+
+namespace {
+
+class Scene_TitleTest : public TitleTest {
+protected:
+    void WriteData() override {
+        WritePng("data/img/title.png", 340, 480);
+        WritePng("data/img/titlelogo.png", 400, 200);
+        WritePng("data/img/titlemenu.png", 500, 200);
+        WritePng("data/img/titlemenudifficulty.png", 300, 100);
+        for (const char* sound : {"select", "yes", "no"}) {
+            WriteFile(std::string("data/se/") + sound + ".wav", "RIFF");
+        }
+    }
+    int TitleImage() const { return DrawnAt(430, 80); }
+    int DrawnAt(int x, int y) const {
+        for (const DrawRecord& record : headless().draws()) {
+            if (record.op == DrawRecord::Op::Image && record.x == x && record.y == y) return record.alpha;
+        }
+        return -1;
+    }
+};
+
+TEST_F(Scene_TitleTest, IntroFadesTitleLogoAndMenuThenShowsTheMenu) {
+    // Drawn after construction, before any update: the title at alpha 0.
+    title->Draw();
+    EXPECT_EQ(TitleImage(), 0);
+
+    const struct {
+        int frame;  // updates so far
+        int titleAlpha, logoAlpha, menuAlpha;  // -1: not drawn
+    } cases[] = {
+        {1, 4, -1, -1},     {59, 250, -1, -1},  {60, 255, 0, -1},
+        {119, 255, 250, -1}, {120, 255, 255, 0}, {179, 255, 255, 250},
+    };
+    int done = 0;
+    for (const auto& c : cases) {
+        while (done < c.frame) {
+            Frame();
+            ++done;
+        }
+        EXPECT_EQ(TitleImage(), c.titleAlpha) << c.frame;
+        EXPECT_EQ(DrawnAt(20, 20), c.logoAlpha) << c.frame;
+        EXPECT_EQ(DrawnAt(60, 300), c.menuAlpha) << c.frame;
+        EXPECT_EQ(TextAt(670, 580), nullptr) << c.frame;
+    }
+    Frame();  // the 180th update
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+    EXPECT_EQ(DrawnAt(60, 300), 255);
+    ASSERT_NE(TextAt(670, 580), nullptr);
+    EXPECT_EQ(headless().blends().back().mode, BlendMode::None);
+}
+
+TEST_F(Scene_TitleTest, MenuIsAStaircaseWithContinueSelectedAndWraps) {
+    SkipIntro();
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+    EXPECT_EQ(title->menuCursor(), 1);
+    for (int i = 0; i < 4; ++i) {
+        bool found = false;
+        for (const DrawRecord& record : headless().draws()) {
+            if (record.x == 40 + 20 * i && record.y == 250 + 50 * i) {
+                EXPECT_EQ(headless().CellIndex(record.image), i == 1 ? 2 * i : 2 * i + 1);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << i;
+    }
+    Tap(KeyUp);
+    Tap(KeyUp);
+    EXPECT_EQ(title->menuCursor(), 3);
+    Tap(KeyDown);
+    EXPECT_EQ(title->menuCursor(), 0);
+    EXPECT_EQ(PlayCount("data/se/select.wav"), 3);
+}
+
+TEST_F(Scene_TitleTest, StartsTheTitleTrackUnlessItIsAlreadyPlaying) {
+    EXPECT_EQ(Music::GetInstance().currentTrack, 0);
+    headless().ClearRecords();
+    Scene_Title second(&changer);
+    for (const SoundRecord& record : headless().sounds()) {
+        EXPECT_NE(record.path, "data/bgm/title.ogg");
+    }
+}
+
+TEST_F(Scene_TitleTest, NewGameDeclinedKeepsTheMenuAndTheAnsweringKeyIsNotAFreshPress) {
+    WriteFile("savedata.dat", std::string(16, '\0'));
+    SkipIntro();
+    Tap(KeyUp);  // new game
+    headless().QueueAnswer(MessageAnswer::No);
+    headless().SetKey(KeyZ, true);
+    Frame();
+    ASSERT_EQ(headless().messages().size(), 1u);
+    EXPECT_EQ(headless().messages()[0].caption, "確認");
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+    EXPECT_EQ(KeyPadIn::GetInstance().Hold(ButtonId::Jump), 2);
+    Frame();  // still held: no second dialog
+    EXPECT_EQ(headless().messages().size(), 1u);
+}
+
+TEST_F(Scene_TitleTest, ContinueWithoutASaveSaysSoAndStays) {
+    SkipIntro();
+    Tap(KeyZ);
+    ASSERT_EQ(headless().messages().size(), 1u);
+    EXPECT_EQ(headless().messages()[0].text, "セーブデータはありません");
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+}
+
+TEST_F(Scene_TitleTest, ExitClosesTheWindowWithoutAsking) {
+    SkipIntro();
+    Tap(KeyDown);
+    Tap(KeyDown);
+    EXPECT_EQ(headless().ProcessMessages(), 0);
+    Tap(KeyEnter);
+    EXPECT_NE(headless().ProcessMessages(), 0);
+    EXPECT_TRUE(headless().messages().empty());
+}
+
+TEST_F(Scene_TitleTest, DifficultyStartsOnHardKeepsTheChoiceAndStartsTheGame) {
+    SkipIntro();
+    Tap(KeyUp);
+    Tap(KeyZ);  // new game, no save: straight to the difficulty screen
+    ASSERT_EQ(title->state(), Scene_Title::Difficulty);
+    EXPECT_EQ(title->difficultyCursor(), 1);
+    EXPECT_NE(TextAt(50, 400), nullptr);
+
+    Tap(KeyDown);
+    EXPECT_EQ(title->difficultyCursor(), 0);
+    Tap(KeyX);  // cancel
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+    EXPECT_EQ(title->menuCursor(), 0);
+    Tap(KeyZ);
+    EXPECT_EQ(title->difficultyCursor(), 0);
+    EXPECT_TRUE(changer.requests.empty());
+
+    Tap(KeyEnter);
+    EXPECT_EQ(Save::GetInstance().difficulty, 0);
+    ASSERT_EQ(changer.requests.size(), 1u);
+    EXPECT_EQ(changer.requests[0], SceneId::Game);
+    EXPECT_EQ(Save::GetInstance().areaColumn, 2);
+}
+
+TEST_F(Scene_TitleTest, DecideHeldFromTheMenuDoesNotDecideTheDifficulty) {
+    SkipIntro();
+    Tap(KeyUp);
+    headless().SetKey(KeyZ, true);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(title->state(), Scene_Title::Difficulty);
+    EXPECT_TRUE(changer.requests.empty());
+}
+
+}  // namespace

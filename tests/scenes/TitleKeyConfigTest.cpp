@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "scenes/TitleTestSupport.h"
+
+namespace {
+
+class TitleKeyConfigTest : public TitleTest {
+protected:
+    void WriteData() override {
+        WriteFile("data/se/no.wav", "RIFF");
+        WriteFile("data/se/yes.wav", "RIFF");
+    }
+    void SetUp() override {
+        TitleTest::SetUp();
+        SkipIntro();
+        Tap(KeyDown);  // key configuration
+        Tap(KeyZ);
+    }
+
+    void ReleasePad() {
+        headless().SetPad(0);
+        Frame();
+    }
+    void PressPad(int word) {
+        headless().SetPad(word);
+        Frame();
+    }
+
+    static std::vector<std::int32_t> ConfigFile() {
+        const std::string bytes = ReadFile("keyconfig.dat");
+        std::vector<std::int32_t> values;
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            std::uint32_t value = 0;
+            for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+            values.push_back(static_cast<std::int32_t>(value));
+        }
+        return values;
+    }
+};
+
+TEST_F(TitleKeyConfigTest, OpensOnTheKeyboardViewWithFixedKeysInRed) {
+    ASSERT_EQ(title->state(), Scene_Title::KeyConfig);
+    EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
+    const DrawRecord* up = TextAt(300, 280);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->text, "カーソル上");
+    ASSERT_NE(TextAt(60, 440), nullptr);
+    EXPECT_EQ(TextAt(60, 440)->text, "能力+←→ショートカット:");
+    ASSERT_NE(TextAt(300, 460), nullptr);
+    EXPECT_EQ(TextAt(300, 460)->text, "Escape");
+    EXPECT_EQ(TextAt(300, 460)->color, headless().GetColor(255, 0, 0));
+    ASSERT_NE(TextAt(50, 530), nullptr);
+    EXPECT_EQ(TextAt(50, 530)->text, "決定キー: 設定   キャンセルキー: 戻る");
+}
+
+TEST_F(TitleKeyConfigTest, KeyboardPassTakesOneKeyPerPressAndWritesTheFile) {
+    headless().SetKey(KeyZ, true);  // decide starts the pass and is still held
+    Frame();
+    ASSERT_EQ(title->keyConfigMode(), Scene_Title::AssignKeys);
+    Frame();
+    EXPECT_EQ(title->keyConfigCursor(), 0);  // nothing taken while Z is down
+    headless().SetKey(KeyZ, false);
+    Frame();
+
+    Tap(KeyEscape);  // has no name: never assigned
+    Tap(KeyEnter);
+    EXPECT_EQ(title->keyConfigCursor(), 0);
+
+    // Two keys in one frame: the lower code (Q 16 before W 17) is taken.
+    headless().SetKey(17, true);
+    headless().SetKey(16, true);
+    Frame();
+    headless().SetKey(16, false);
+    headless().SetKey(17, false);
+    Frame();
+    EXPECT_EQ(KeyPadIn::GetInstance().keyCode[0], 16);
+
+    const int noBefore = PlayCount("data/se/no.wav");
+    Tap(16);  // already given to Up in this pass
+    EXPECT_EQ(title->keyConfigCursor(), 1);
+    EXPECT_EQ(PlayCount("data/se/no.wav"), noBefore + 1);
+
+    const int rest[] = {17, 18, 19, 20, 21, 22, 23, 24};
+    for (int key : rest) Tap(key);
+    EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
+    EXPECT_EQ(title->keyConfigCursor(), 0);
+    const std::vector<std::int32_t> expected = {16, 17, 18, 19, 20, 21, 22, 23, 24, 16, 32, 0, 0, 0, 8192};
+    EXPECT_EQ(ConfigFile(), expected);
+}
+
+TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMark) {
+    Tap(KeyZ);
+    Tap(30);  // A for Up
+    EXPECT_EQ(TextAt(300, 280)->text, "A");
+    bool shown = false, hidden = false;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        const DrawRecord* mark = TextAt(300, 300);
+        (mark != nullptr && mark->text == "_" ? shown : hidden) = true;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(TextAt(300, 320), nullptr);
+    EXPECT_EQ(TextAt(50, 250)->text, "キーボード 設定中");
+}
+
+TEST_F(TitleKeyConfigTest, PadViewNeedsAPad) {
+    Tap(KeyRight);
+    const int noBefore = PlayCount("data/se/no.wav");
+    Tap(KeyZ);
+    Tap(KeyZ);
+    EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
+    EXPECT_EQ(PlayCount("data/se/no.wav"), noBefore + 2);
+}
+
+TEST_F(TitleKeyConfigTest, PadPassAssignsButtonsLetsShortcutsBeNoneAndWritesAtOnce) {
+    headless().SetPadCount(1);
+    Tap(KeyRight);
+    Tap(KeyZ);
+    ASSERT_EQ(title->keyConfigMode(), Scene_Title::AssignPad);
+    EXPECT_EQ(title->keyConfigCursor(), 4);
+
+    ReleasePad();
+    PressPad(PadButton(3) | PadUp);  // Jump: the direction bit is ignored
+    ReleasePad();
+    PressPad(PadButton(3));  // taken already
+    ReleasePad();
+    EXPECT_EQ(title->keyConfigCursor(), 5);
+    PressPad(PadButton(2) | PadButton(5));  // Ability: the lowest button
+    ReleasePad();
+    // ShortcutDown: decide (now pad button 3, Jump's new button) sets none.
+    PressPad(PadButton(3));
+    EXPECT_EQ(KeyPadIn::GetInstance().padMask[6], 0);
+    ReleasePad();
+    PressPad(PadButton(7));
+    ReleasePad();
+    PressPad(PadButton(8));
+    ReleasePad();
+    PressPad(PadButton(12));  // Pause, the sixth button
+    EXPECT_EQ(title->keyConfigCursor(), 10);
+    Frame();  // written on the next frame, the button still held
+    EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
+    EXPECT_EQ(title->keyConfigCursor(), 1);
+    const std::vector<std::int32_t> expected = {200, 208, 203, 205, 44, 45, 30, 31, 32,
+                                                0x40, 0x20, 0, 0x400, 0x800, 0x8000};
+    EXPECT_EQ(ConfigFile(), expected);
+    EXPECT_EQ(TextAt(300, 300)->text, "ボタン2");
+    EXPECT_EQ(TextAt(300, 320)->text, "未設定");
+}
+
+TEST_F(TitleKeyConfigTest, UnnamedCodesShowAsNumbersAndCancelReturnsToTheMenu) {
+    KeyPadIn::GetInstance().keyCode[2] = 250;
+    Frame();
+    EXPECT_EQ(TextAt(300, 320)->text, "250");
+    Tap(KeyX);
+    EXPECT_EQ(title->state(), Scene_Title::Menu);
+}
+
+}  // namespace
