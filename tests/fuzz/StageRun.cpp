@@ -3,11 +3,11 @@
 #include <array>
 
 #include "FuzzSupport.h"
+#include "app/Scene_Game.h"
 #include "kit/headless/HeadlessKit.h"
 #include "stage/AreaFile.h"
-#include "stage/Stage.h"
 #include "state/Save.h"
-#include "support/StageFrame.h"
+#include "support/GameFrame.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ std::string AreaPathOf(int stage) { return area_file::AreaPath(Hard, stage, 0, 0
 void PlayStage(HeadlessKit& headless, std::uint8_t keys, int frames) {
     IgnoringChanger changer;
     {
-        Stage stage(&changer);
+        Scene_Game scene(&changer);
         for (int frame = 0; frame < frames; ++frame) {
             const unsigned shift = static_cast<unsigned>(frame / FramesPerPattern) % PlayKeys.size();
             const unsigned pattern = (keys >> shift | keys << (PlayKeys.size() - shift)) & 0xFFu;
             for (std::size_t k = 0; k < PlayKeys.size(); ++k) headless.SetKey(PlayKeys[k], (pattern >> k & 1u) != 0);
-            StageFrame(stage);
+            GameFrame(scene);
         }
     }
     Check(Save::GetInstance().Load(1), "the save the stage wrote loads again");

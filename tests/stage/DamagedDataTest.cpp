@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "stage/Stage.h"
+#include "app/Scene_Game.h"
 #include "state/Save.h"
 #include "support/DataMirror.h"
+#include "support/GameFrame.h"
 #include "support/GameTest.h"
-#include "support/StageFrame.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +68,7 @@ protected:
         data = std::make_unique<DataMirror>(real);
     }
 
-    // Starts the stage in the area, plays a few frames and ends it; false
+    // Starts the game scene in the area, plays a few frames and ends it; false
     // when a picture that did not load was drawn.
     bool PlayArea(const Area& area, const std::string& damaged, bool loadable) {
         Save& save = Save::GetInstance();
@@ -78,12 +78,12 @@ protected:
         save.areaColumn = area.column;
         bool drewMissing = false;
         IgnoringChanger changer;
-        Stage stage(&changer);
+        Scene_Game scene(&changer);
         for (int frame = 0; frame < Frames; ++frame) {
             headless().SetKey(KeyRight, frame < 10);
             headless().SetKey(KeyJump, frame == 5);
             headless().SetKey(KeyUp, frame >= 15);
-            StageFrame(stage);
+            GameFrame(scene);
             for (const DrawRecord& draw : headless().draws()) {
                 if (!loadable && headless().ImagePath(draw.image) == damaged) drewMissing = true;
             }
