@@ -59,6 +59,14 @@ wait_exit() {
   wait "$1" || code=$?
 }
 
+# Waits up to 5 s for the window with exactly this name to close.
+wait_window_closed() {
+  poll 5 no_window "$1"
+}
+no_window() {
+  ! find_window "$1" >/dev/null
+}
+
 gone() {
   ! kill -0 "$1" 2>/dev/null
 }
@@ -82,8 +90,14 @@ tap() {
 
 # Holds a key down for SECONDS.
 hold() {
-  xdotool windowfocus "$window" keydown "$1"
+  press "$1"
   sleep "$2"
+  release "$1"
+}
+press() {
+  xdotool windowfocus "$window" keydown "$1"
+}
+release() {
   xdotool keyup "$1"
   sleep 0.1
 }
