@@ -24,7 +24,7 @@ use_shots() {
 }
 
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $* (screenshots in ${shots:-no folder yet})" >&2
   exit 1
 }
 
@@ -51,14 +51,6 @@ wait_window() {
   find_window "$1"
 }
 
-# Waits up to SECONDS (default 15) for a child to end and sets `code` to its
-# exit code.
-wait_exit() {
-  poll "${2:-15}" gone "$1" || return 1
-  code=0
-  wait "$1" || code=$?
-}
-
 # Waits up to 5 s for the window with exactly this name to close.
 wait_window_closed() {
   poll 5 no_window "$1"
@@ -67,6 +59,13 @@ no_window() {
   ! find_window "$1" >/dev/null
 }
 
+# Waits up to SECONDS (default 15) for a child to end and sets `code` to its
+# exit code.
+wait_exit() {
+  poll "${2:-15}" gone "$1" || return 1
+  code=0
+  wait "$1" || code=$?
+}
 gone() {
   ! kill -0 "$1" 2>/dev/null
 }
@@ -171,5 +170,5 @@ expect_second_copy_refused() {
   xdotool windowfocus "$box" key Return
   wait_exit "$second" || fail "the second copy did not end after its message"
   [ "$code" = 0 ] || fail "the second copy ended with $code"
-  kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second was refused"
+  ! gone "$game_pid" || fail "the first copy ended when the second was refused"
 }
