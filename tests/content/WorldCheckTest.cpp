@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MapSource.h"
+#include "MapWriter.h"
+#include "StoryChain.h"
+#include "WorldData.h"
+#include "WorldRules.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// Twenty rows with a floor at row 11; `walls` closes the left and right edges.
+std::string Grid(bool leftWall, bool rightWall, int start) {
+    std::string grid;
+    for (int r = 0; r < 20; ++r) {
+        std::string row(30, r > 11 ? '#' : r == 11 ? '_' : '.');
+        if (leftWall) row[0] = '#';
+        if (rightWall) row[29] = '#';
+        if (r == 10) row[static_cast<std::size_t>(start)] = '@';
+        grid += row + "\n";
+    }
+    return grid;
+}
+
+// The smallest whole game: the village square (0,0,1) and the guide's house
+// (0,0,2) side by side; the guide opens a gate to the last one on stage 4.
+class WorldCheckTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResetSources();
+    }
+
+    void ResetSources() {
+        sources_.clear();
+        sources_["area001.map"] = "area 0 0 1\neasy\n" + Grid(true, false, 20) + "hard like easy\n";
+        sources_["area002.map"] = "area 0 0 2\neasy\n" + Grid(false, true, 5) +
+                                  "hard like easy\nchara 0 12 11\ngate 1 20 9 to 4 0 0\n";
+        sources_["area400.map"] = "area 4 0 0\neasy\n" + Grid(true, true, 3) + "hard like easy\nchara 4 10 11\n";
+        sources_["ending.map"] = "ending\nchara 0 22 11\n";
+        scripts_["cnv0_0"] = "0\r\nhello\r\n\r\n\r\n2\r\n1\r\n";
+        scripts_["cnv0_3"] = "0\r\ngo on\r\n\r\n\r\n";
+        scripts_["cnv4"] = "0\r\nthe end\r\n\r\n\r\n";
+    }
+
+    // Compiles the sources into ./data, applies `edit` to the files, and
+    // runs every check; the errors found.
+    std::vector<std::string> Check(const std::function<void()>& edit = [] {}) {
+        map_source::World world;
+        std::vector<std::string> errors;
+        for (const auto& [name, text] : sources_) {
+            WriteFile(name, text);
+            map_source::ReadSource(name, world, errors);
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(map_writer::WriteWorld(world, "data", errors));
+        for (const auto& [name, text] : scripts_) WriteFile("data/cnv/" + name + ".dat", text);
+        edit();
+        std::vector<std::string> found;
+        const world_data::World loaded = world_data::Load(found);
+        world_rules::CheckAreas(loaded, found);
+        world_rules::CheckEnding(loaded, found);
+        std::vector<std::string> steps;
+        story_chain::Follow(loaded, steps, found);
+        return found;
+    }
+
+    static bool Has(const std::vector<std::string>& errors, const std::string& text) {
+        for (const std::string& error : errors) {
+            if (error.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    static void Replace(const std::string& path, const std::string& from, const std::string& to) {
+        std::string bytes = ReadFile(path);
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        WriteFile(path, bytes.replace(at, from.size(), to));
+    }
+
+    std::map<std::string, std::string> sources_;
+    std::map<std::string, std::string> scripts_;
+};
+
+TEST_F(WorldCheckTest, ASoundWorldPasses) {
+    const std::vector<std::string> errors = Check();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(WorldCheckTest, FollowsTheStoryFromTheNewGameToTheEnding) {
+    Check();
+    std::vector<std::string> errors;
+    const world_data::World world = world_data::Load(errors);
+    std::vector<std::string> steps;
+    story_chain::Follow(world, steps, errors);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0], "EASY, progress 0: character 0 in area 0 0 2 (data/cnv/cnv0_0.dat) sets 1");
+    EXPECT_EQ(steps[1], "EASY, progress 1: the ending, with character 4 in area 4 0 0");
+    EXPECT_EQ(story_chain::Reachable(world, 0, 0).size(), 2u) << "the gate needs progress 1";
+    EXPECT_EQ(story_chain::Reachable(world, 0, 1).size(), 3u);
+}
+
+// Each file-level fault the game would misread, planted in the compiled data.
+TEST_F(WorldCheckTest, FindsWhatTheGameWouldMisread) {
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"tile code beyond the sheet", [] { Replace("data/stg/0/area001.dat", " 20, 20,", " 44, 20,"); },
+         "data/stg/0/area001.dat:13: tile code 44 is not 0 to 43"},
+        {"a row short of thirty codes", [] { Replace("data/stg/1/area001.dat", "  2,  2,  2\r\n", "  2,  2\r\n"); },
+         "data/stg/1/area001.dat:14: not thirty codes"},
+        {"a line without CR", [] { WriteFile("data/chr/chara001.dat", "10,60,660,0\n"); },
+         "data/chr/chara001.dat:1: a line ends in CR LF"},
+        {"an empty line", [] { WriteFile("data/chr/chara002.dat", "0,720,660,0\r\n\r\n"); },
+         "data/chr/chara002.dat:2: empty line"},
+        {"a line longer than the buffer",
+         [] { WriteFile("data/arc/architecture002.dat", "1,1200,540,4,0," + std::string(200, '0') + "\r\n"); },
+         "longer than the game's line buffer"},
+        {"a record that does not parse", [] { WriteFile("data/chr/chara002.dat", "0,720;660,0\r\n"); },
+         "data/chr/chara002.dat:1: does not parse as 4 numbers"},
+        {"a name the game never reads", [] { WriteFile("data/stg/0/area12.dat", "0 0\r\n"); },
+         "data/stg/0/area12.dat: a name the game never reads"},
+        {"objects in the village", [] { WriteFile("data/obj/1/object002.dat", "60,60,0\r\n"); },
+         "data/obj/1/object002.dat: the village (stage 0) has no objects"},
+        {"an area on one difficulty only", [] { std::filesystem::remove("data/stg/1/area400.dat"); },
+         "area 4 0 0: needs an area file for EASY and for HARD"},
+        {"no ending list", [] { std::filesystem::remove("data/chr/charaEnding.dat"); },
+         "data/chr/charaEnding.dat: missing"},
+        {"a start inside the floor", [] { Replace("data/stg/0/area400.dat", "210 630", "210 690"); },
+         "area 4 0 0 (EASY): the start point is not a safe place to stand"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> errors = Check(c.edit);
+        EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
+    }
+}
+
+// Each fault of the world's layout or story, planted in the sources.
+TEST_F(WorldCheckTest, FindsWhatBreaksTheWorldOrTheStory) {
+    struct Case {
+        const char* name;
+        const char* source;
+        std::string from;
+        std::string to;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"a gate to nowhere", "area002.map", "to 4 0 0", "to 4 0 5",
+         "area 0 0 2 (EASY), gate to area 4 0 5: the target area is missing"},
+        {"a gate above no floor", "area002.map", "gate 1 20 9", "gate 1 20 2",
+         "gate to area 4 0 0: no floor inside its box"},
+        {"an open edge with nothing beyond", "area400.map", "#_", "._",
+         "area 4 0 0 (EASY), left edge: open, but no area lies beyond"},
+        {"edges that do not meet", "area001.map", "@.........\n", "@........#\n",
+         "area 0 0 1 (EASY), right edge: cell 10 does not match the next area"},
+        {"a character in the air", "area002.map", "chara 0 12 11", "chara 0 12 8", "character 0: does not stand on a floor"},
+        {"the ending's player over a hole", "area001.map", "#" + std::string(29, '_'),
+         "#" + std::string(19, '_') + "." + std::string(9, '_'), "ending: the player at (1200, 630) has no floor"},
+        {"a second character on stage 4", "area400.map", "chara 4 10 11", "chara 4 10 11\nchara 10 2 11",
+         "stage 4 holds exactly one character, the last one"},
+    };
+    for (const Case& c : cases) {
+        ResetSources();
+        std::string& text = sources_[c.source];
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        text.replace(at, c.from.size(), c.to);
+        const std::vector<std::string> errors = Check();
+        EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
+    }
+}
+
+TEST_F(WorldCheckTest, FindsAStoryThatFallsBackOrStops) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* text;  // empty: the script is missing
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a talk that lowers progress", "cnv0_3", "2\r\n0\r\n", "EASY, progress 1: character 0 in area 0 0 2: data/cnv/cnv0_3.dat would lower progress to 0"},
+        {"a script the game picks but nobody wrote", "cnv0_3", "", "plays data/cnv/cnv0_3.dat, which is missing"},
+        {"no talk moves the story on", "cnv0_0", "0\r\nhello\r\n\r\n\r\n", "EASY, progress 0: the story stops"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = std::string("data/cnv/") + c.script + ".dat";
+        const std::string text = c.text;
+        const std::vector<std::string> errors = Check([&] {
+            if (text.empty()) {
+                std::filesystem::remove(script);
+            } else {
+                WriteFile(script, text);
+            }
+        });
+        EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
+    }
+}
+
+// The world the build ships keeps every rule.
+TEST_F(WorldCheckTest, TheShippedWorldPasses) {
+    LinkRealData();
+    std::vector<std::string> errors;
+    const world_data::World world = world_data::Load(errors);
+    world_rules::CheckAreas(world, errors);
+    world_rules::CheckEnding(world, errors);
+    std::vector<std::string> steps;
+    story_chain::Follow(world, steps, errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(world.areas.empty());
+}
+
+}  // namespace

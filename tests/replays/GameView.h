@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class BaseScene;
+
+// What a replay can see of the running game after a frame.
+namespace replay {
+
+struct GameView {
+    int scene = -1;  // 0 title, 1 game, 2 ending
+    int title = -1;  // the title scene's state (intro, menu, key configuration, difficulty)
+    int paused = 0;
+    int stage = -1;
+    int row = -1;
+    int column = -1;
+    double x = 0.0;
+    double y = 0.0;
+    int mode = -1;
+    int state = -1;  // the stage's play state
+    int progress = 0;
+    int charges = 0;
+    int deaths = 0;
+    int difficulty = 0;
+    int endings = 0;  // times the game asked for the ending scene
+
+    // Reads the current scene, and the save record.
+    static GameView Of(BaseScene* scene, int endings);
+
+    double Get(const std::string& variable) const;
+    // One line: scene, stage and area, position, mode, play state, progress.
+    std::string Describe() const;
+};
+
+}  // namespace replay

@@ -1,0 +1,134 @@
+#include "ReplayRunner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Driver.h"
+#include "app/GameLoop.h"
+#include "app/SceneFactory.h"
+#include "app/SceneMgr.h"
+#include "input/KeyPadIn.h"
+#include "kit/headless/HeadlessKit.h"
+#include "state/Music.h"
+#include "state/Random.h"
+#include "state/Save.h"
+
+namespace replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kit's key numbers for the default key mapping.
+const std::map<Key, int> KeyCodes{
+    {Key::Up, 200},      {Key::Down, 208},  {Key::Left, 203},     {Key::Right, 205},
+    {Key::Jump, 44},     {Key::Ability, 45}, {Key::HighJump, 30}, {Key::Glide, 31},
+    {Key::Dash, 32},     {Key::Pause, 1},   {Key::Enter, 28}};
+
+// The headless kit with a hand on the keyboard: before every frame (at the
+// flip that starts it) it asks for the keys to hold.
+class ReplayKit : public HeadlessKit {
+public:
+    std::function<void()> beforeFrame;
+
+    int Flip() override {
+        if (beforeFrame) beforeFrame();
+        return HeadlessKit::Flip();
+    }
+};
+
+// A working folder of its own, with the data folder linked in; the previous
+// working folder comes back at the end.
+class Scratch {
+public:
+    explicit Scratch(const std::string& dataDir) : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "verdelune-replay-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) == nullptr) return;
+        folder_ = name.data();
+        fs::current_path(folder_);
+        fs::create_directory_symlink(fs::absolute(previous_ / dataDir), "data");
+    }
+    ~Scratch() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    bool ready() const { return !folder_.empty(); }
+
+private:
+    fs::path previous_;
+    fs::path folder_;
+};
+
+// The process-wide state as a freshly started game has it.
+void FreshSingletons() {
+    KeyPadIn::GetInstance().Reset();
+    Save::GetInstance().Reset();
+    Music& music = Music::GetInstance();
+    music.currentTrack = Music::None;
+    music.soundHandle = -1;
+    game_random::Seed(game_random::InitialState);
+}
+
+}  // namespace
+
+Outcome Run(const Script& script, const Options& options) {
+    Outcome outcome;
+    if (!script.errors.empty()) {
+        outcome.failure = script.errors.front();
+        return outcome;
+    }
+    Scratch scratch(options.dataDir);
+    if (!scratch.ready()) {
+        outcome.failure = "no working folder";
+        return outcome;
+    }
+    auto backend = std::make_unique<ReplayKit>();
+    ReplayKit& keyboard = *backend;
+    InstallKit(std::move(backend));
+    FreshSingletons();
+
+    BaseScene* current = nullptr;
+    int endings = 0;
+    Driver driver(script);
+    bool finished = false;
+    {
+        SceneMgr scenes([&](SceneId id, ISceneChanger* changer) {
+            if (id == SceneId::Ending) ++endings;
+            std::unique_ptr<BaseScene> scene = MakeScene(id, changer);
+            current = scene.get();
+            return scene;
+        });
+        keyboard.beforeFrame = [&] {
+            const GameView view = GameView::Of(current, endings);
+            outcome.last = view;
+            if (outcome.frames > 0 && outcome.frames % options.every == 0 && options.report) {
+                options.report(outcome.frames, view);
+            }
+            keyboard.ReleaseAllKeys();
+            keyboard.ClearRecords();
+            const std::optional<KeySet> keys = finished ? std::nullopt : driver.Next(view);
+            if (!keys) {
+                finished = true;
+                keyboard.PostClose();
+                return;
+            }
+            for (Key key : *keys) keyboard.SetKey(KeyCodes.at(key), true);
+            ++outcome.frames;
+        };
+        RunFrames(scenes);
+        keyboard.beforeFrame = nullptr;
+    }
+    outcome.passed = !driver.failed();
+    outcome.failure = driver.failure();
+    return outcome;
+}
+
+}  // namespace replay

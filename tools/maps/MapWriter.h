@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MapSource.h"
+
+// Writes the world into a data folder in the files the game reads: area grids
+// and objects per difficulty, characters and gates shared. The four folders
+// are emptied first, so an area removed from the sources leaves nothing behind.
+namespace map_writer {
+
+// False (with messages) when a file cannot be written.
+bool WriteWorld(const map_source::World& world, const std::string& dataDir,
+                std::vector<std::string>& errors);
+
+// The lines of each file, without their CR LF, as the game will read them.
+std::vector<std::string> AreaLines(const map_source::Layout& layout);
+std::string CharaLine(const map_source::CharaLine& chara);
+std::string ObjectLine(const map_source::ObjectLine& object);
+std::string GateLine(const map_source::GateLine& gate);
+
+}  // namespace map_writer

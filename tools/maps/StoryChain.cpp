@@ -1,0 +1,140 @@
+#include "StoryChain.h"
+
+#include <deque>
+
+#include "WorldRules.h"
+#include "kit/DataFile.h"
+#include "talk/ConversationScript.h"
+
+namespace story_chain {
+namespace {
+
+using world_data::AreaKey;
+using world_rules::Side;
+
+constexpr int LineSize = 50;   // a conversation's line buffer
+constexpr int MostSteps = 256;  // progress is stored in one byte
+
+const world_data::Grid* GridOf(const world_data::World& world, const AreaKey& key, int difficulty) {
+    const auto found = world.areas.find(key);
+    if (found == world.areas.end() || !found->second.present[static_cast<std::size_t>(difficulty)]) return nullptr;
+    return &found->second.grids[static_cast<std::size_t>(difficulty)];
+}
+
+struct Talk {
+    AreaKey area;
+    int type = 0;
+    std::string path;
+    Script script;
+};
+
+// Every character the player can reach at `progress`, with the script it plays then.
+std::vector<Talk> Talks(const world_data::World& world, int difficulty, int progress) {
+    std::vector<Talk> talks;
+    for (const AreaKey& key : Reachable(world, difficulty, progress)) {
+        for (const auto& chara : world.areas.at(key).charas) {
+            const std::string path = conversation_script::ScriptPath(chara.type, progress);
+            talks.push_back(Talk{key, chara.type, path, ReadScript(path)});
+        }
+    }
+    return talks;
+}
+
+// Walks the chain on one difficulty; false when it stops short of the ending.
+bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::string>& steps,
+              std::vector<std::string>& errors) {
+    const std::string label = difficulty == 0 ? "EASY" : "HARD";
+    int progress = 0;
+    for (int step = 0; step < MostSteps; ++step) {
+        const std::string at = label + ", progress " + std::to_string(progress) + ": ";
+        int next = -1;
+        const Talk* mover = nullptr;
+        const std::vector<Talk> talks = Talks(world, difficulty, progress);
+        for (const Talk& talk : talks) {
+            const std::string who = at + "character " + std::to_string(talk.type) + " in " + world_data::Name(talk.area);
+            if (!talk.script.exists) {
+                errors.push_back(who + " plays " + talk.path + ", which is missing");
+                continue;
+            }
+            if (std::get<0>(talk.area) == 4) {
+                steps.push_back(at + "the ending, with character " + std::to_string(talk.type) + " in " +
+                                world_data::Name(talk.area));
+                return true;
+            }
+            for (int value : talk.script.sets) {
+                if (value < progress) errors.push_back(who + ": " + talk.path + " would lower progress to " + std::to_string(value));
+                if (value > progress && (next < 0 || value < next)) {
+                    next = value;
+                    mover = &talk;
+                }
+            }
+        }
+        if (!mover) {
+            errors.push_back(at + "the story stops: no character the player can reach moves it on");
+            return false;
+        }
+        steps.push_back(at + "character " + std::to_string(mover->type) + " in " + world_data::Name(mover->area) +
+                        " (" + mover->path + ") sets " + std::to_string(next));
+        progress = next;
+    }
+    errors.push_back(label + ": the story never ends");
+    return false;
+}
+
+}  // namespace
+
+std::set<AreaKey> Reachable(const world_data::World& world, int difficulty, int progress) {
+    std::set<AreaKey> seen;
+    if (!GridOf(world, NewGameArea, difficulty)) return seen;
+    std::deque<AreaKey> queue{NewGameArea};
+    seen.insert(NewGameArea);
+    const auto visit = [&](const AreaKey& key) {
+        if (GridOf(world, key, difficulty) && seen.insert(key).second) queue.push_back(key);
+    };
+    while (!queue.empty()) {
+        const AreaKey key = queue.front();
+        queue.pop_front();
+        const world_data::Grid& grid = *GridOf(world, key, difficulty);
+        for (Side side : {Side::Left, Side::Right, Side::Up, Side::Down}) {
+            const AreaKey next = world_rules::Neighbour(key, side);
+            const world_data::Grid* other = GridOf(world, next, difficulty);
+            if (other && world_rules::EdgeOpen(grid, *other, side)) visit(next);
+        }
+        for (const auto& gate : world.areas.at(key).gates) {
+            if (gate.need <= progress) visit(gate.target);
+        }
+    }
+    return seen;
+}
+
+Script ReadScript(const std::string& path) {
+    Script script;
+    const int file = OpenDataFile(path);
+    if (file == 0) return script;
+    script.exists = true;
+    char line[LineSize];
+    while (!DataFileAtEnd(file)) {
+        ReadDataLine(file, line, LineSize);
+        const auto code = conversation_script::LeadingInt(line);
+        if (code == conversation_script::ShowPage) {
+            for (int i = 0; i < 3 && !DataFileAtEnd(file); ++i) ReadDataLine(file, line, LineSize);
+        } else if (code == conversation_script::SetProgress && !DataFileAtEnd(file)) {
+            ReadDataLine(file, line, LineSize);
+            if (const auto value = conversation_script::LeadingInt(line)) script.sets.push_back(*value);
+        }
+    }
+    CloseDataFile(file);
+    return script;
+}
+
+void Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors) {
+    int onStage4 = 0;
+    for (const auto& [key, area] : world.areas) {
+        if (std::get<0>(key) == 4) onStage4 += static_cast<int>(area.charas.size());
+    }
+    // Any talk on stage 4 ends the game.
+    if (onStage4 != 1) errors.push_back("stage 4 holds exactly one character, the last one");
+    for (int d = 0; d < 2; ++d) FollowOn(world, d, steps, errors);
+}
+
+}  // namespace story_chain

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The compiled world as the game reads it from ./data, through the game's
+// own readers, with every problem found on the way.
+namespace world_data {
+
+inline constexpr int Rows = 20;
+inline constexpr int Columns = 30;
+inline constexpr int Cell = 60;
+
+using AreaKey = std::tuple<int, int, int>;  // stage, row, column
+
+struct Grid {
+    int startX = 0;
+    int startY = 0;
+    std::array<std::array<int, Columns>, Rows> codes{};
+
+    int Code(int row, int column) const {
+        return codes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+};
+
+struct Chara {
+    int type = 0;
+    int x = 0;
+    int y = 0;
+    int facing = 0;
+};
+
+struct Gate {
+    int need = 0;
+    int x = 0;
+    int y = 0;
+    AreaKey target;
+};
+
+struct Object {
+    int x = 0;
+    int y = 0;
+    int parameter = 0;
+};
+
+struct Area {
+    std::array<bool, 2> present{};
+    std::array<Grid, 2> grids;                  // by difficulty
+    std::array<std::vector<Object>, 2> objects;  // by difficulty
+    std::vector<Chara> charas;
+    std::vector<Gate> gates;
+};
+
+struct World {
+    std::map<AreaKey, Area> areas;
+    std::vector<Chara> endingCharas;
+};
+
+// Reads every file under ./data/stg, chr, obj and arc. Lines must end in
+// CR LF, fit the game's line buffer and parse completely; names must be ones
+// the game can ask for.
+World Load(std::vector<std::string>& errors);
+
+std::string Name(const AreaKey& key);
+
+}  // namespace world_data
