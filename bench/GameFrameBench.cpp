@@ -36,10 +36,18 @@ void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Area (0, 0) of `stage`, as full as areas get: a floor, plant beds and water
-// over half the area, 20 objects, 6 gates and 4 characters around the start.
-void WriteBusyArea(int stage) {
-    const std::string digits = std::to_string(stage) + "00";
+// The fullest area of each stage in the built world (most objects, characters,
+// gates and water), as {row, column}.
+constexpr int FullestArea[5][2] = {{0, 3}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
+
+// Stage 2 has no area (9, 9): this one is fuller than any real area, with a
+// floor, plant beds and water over half of it, 20 objects, 6 gates and 4
+// characters around the start.
+constexpr int CrowdedRow = 9;
+constexpr int CrowdedColumn = 9;
+
+void WriteCrowdedArea() {
+    const std::string digits = "2" + std::to_string(CrowdedRow) + std::to_string(CrowdedColumn);
     std::string area = "900 1050\r\n";
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 30; ++column) {
@@ -62,19 +70,23 @@ void WriteBusyArea(int stage) {
     Write("data/chr/chara" + digits + ".dat", "10,600,1080,0\r\n11,700,1080,1\r\n12,1100,1080,0\r\n13,1300,1080,1\r\n");
 }
 
-// A scratch folder holding the built images, sounds and scripts and the busy
-// areas; the current folder while it lives (the SDL kit locks it).
+// A scratch folder holding the built data and the crowded area; the current
+// folder while it lives (the SDL kit locks it).
 class BenchData {
 public:
     BenchData() : previous_(fs::current_path()) {
         folder_ = fs::temp_directory_path() / ("verdelune-frame-bench-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "data");
-        for (const char* part : {"img", "se", "bgm", "cnv"}) {
-            fs::create_directory_symlink(fs::path(VERDELUNE_DATA_DIR) / part, folder_ / "data" / part);
+        const fs::path built(VERDELUNE_DATA_DIR);
+        for (const char* part : {"img", "se", "bgm"}) {
+            fs::create_directory_symlink(built / part, folder_ / "data" / part);
+        }
+        for (const char* part : {"cnv", "stg", "obj", "chr", "arc"}) {
+            fs::copy(built / part, folder_ / "data" / part, fs::copy_options::recursive);
         }
         fs::current_path(folder_);
-        for (int stage = 0; stage <= 4; ++stage) WriteBusyArea(stage);
+        WriteCrowdedArea();
     }
     ~BenchData() {
         fs::current_path(previous_);
@@ -110,13 +122,12 @@ public:
     bool started = false;
 };
 
-// A game scene in the busy area of the benchmark's stage, its player standing
-// on the floor among the objects.
+// A game scene in an area of `stage`, its player at the area's start.
 struct BusyGame {
-    explicit BusyGame(int stage) : save(Save::GetInstance()) {
+    BusyGame(int stage, int row, int column) : save(Save::GetInstance()) {
         save.stage = stage;
-        save.areaRow = 0;
-        save.areaColumn = 0;
+        save.areaRow = row;
+        save.areaColumn = column;
         save.progress = 2 * stage;
         game = std::make_unique<Scene_Game>(&changer);
     }
@@ -150,7 +161,8 @@ void BM_PlayFrame(benchmark::State& state) {
     BenchData data;
     BenchKit backend(state.range(1) == 1);
     if (!backend.started) return state.SkipWithError("no kit");
-    BusyGame busy(static_cast<int>(state.range(0)));
+    const int stage = static_cast<int>(state.range(0));
+    BusyGame busy(stage, FullestArea[stage][0], FullestArea[stage][1]);
     for (auto _ : state) {
         busy.Frame();
         busy.KeepPlaying();
@@ -159,18 +171,33 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// Stage 2 with more in one area than the world has anywhere: the headroom.
+void BM_PlayFrameCrowded(benchmark::State& state) {
+    BenchData data;
+    BenchKit backend(state.range(1) == 1);
+    if (!backend.started) return state.SkipWithError("no kit");
+    BusyGame busy(2, CrowdedRow, CrowdedColumn);
+    for (auto _ : state) {
+        busy.Frame();
+        busy.KeepPlaying();
+    }
+    SetLabel(state);
+}
+BENCHMARK(BM_PlayFrameCrowded)->ArgsProduct({{2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 // The message box with three lines of text, revealed and turned page by page;
 // the talk starts again whenever it ends.
 void BM_TalkFrame(benchmark::State& state) {
     BenchData data;
     BenchKit backend(state.range(1) == 1);
     if (!backend.started) return state.SkipWithError("no kit");
-    BusyGame busy(static_cast<int>(state.range(0)));
-    Stage& stage = busy.game->stage();
+    const int stage = static_cast<int>(state.range(0));
+    BusyGame busy(stage, FullestArea[stage][0], FullestArea[stage][1]);
+    Stage& world = busy.game->stage();
     for (auto _ : state) {
-        if (stage.playState != PlayState::Talk) {
-            stage.conversation->Start(10);
-            stage.playState = PlayState::Talk;
+        if (world.playState != PlayState::Talk) {
+            world.conversation->Start(10);
+            world.playState = PlayState::Talk;
         }
         busy.Frame();
     }
@@ -183,7 +210,8 @@ void BM_EventFlashFrame(benchmark::State& state) {
     BenchData data;
     BenchKit backend(state.range(1) == 1);
     if (!backend.started) return state.SkipWithError("no kit");
-    BusyGame busy(static_cast<int>(state.range(0)));
+    const int stage = static_cast<int>(state.range(0));
+    BusyGame busy(stage, FullestArea[stage][0], FullestArea[stage][1]);
     EventEffect effect;
     for (auto _ : state) {
         effect.counter = 61 + state.iterations() % 10;
@@ -203,7 +231,8 @@ void BM_TransitionFrame(benchmark::State& state) {
     BenchData data;
     BenchKit backend(state.range(1) == 1);
     if (!backend.started) return state.SkipWithError("no kit");
-    BusyGame busy(static_cast<int>(state.range(0)));
+    const int stage = static_cast<int>(state.range(0));
+    BusyGame busy(stage, FullestArea[stage][0], FullestArea[stage][1]);
     SceneTransition transition;
     while (transition.counter() < SceneTransition::SwapFrame) transition.Advance();
     for (auto _ : state) {
