@@ -26,7 +26,7 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
 
 // A GPU driver shows up as a DRM render node. Without one, any GL on the
 // machine draws on the CPU, and merely trying it loads and starts that driver:
-// about 70 MB and half a second, only to be thrown away.
+// some 65 MB and 0.6 s here, only to be thrown away.
 bool HasGpuDevice() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
