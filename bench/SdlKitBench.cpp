@@ -15,7 +15,7 @@ namespace {
 // A started kit in a scratch folder (the kit locks the folder it starts in).
 class BenchKit {
 public:
-    BenchKit() {
+    BenchKit() : previous_(std::filesystem::current_path()) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -29,6 +29,7 @@ public:
     }
     ~BenchKit() {
         kit.End();
+        std::filesystem::current_path(previous_);
         std::filesystem::remove_all(folder_);
     }
 
@@ -36,6 +37,7 @@ public:
     bool started = false;
 
 private:
+    std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
 

@@ -138,53 +138,44 @@ void HeadlessKit::Record(DrawRecord record) {
     draws_.push_back(std::move(record));
 }
 
-void HeadlessKit::DrawImage(int x, int y, int image, bool transparent) {
-    if (!Valid(image)) return;
+// The record of a draw of `image` at its first corner; the caller adds the rest.
+DrawRecord HeadlessKit::ImageRecord(DrawRecord::Op op, int image, int x, int y,
+                                    bool transparent) const {
     DrawRecord record;
-    record.op = DrawRecord::Op::Image;
+    record.op = op;
     record.image = image;
     record.x = x;
     record.y = y;
     record.transparent = transparent;
-    Record(std::move(record));
+    return record;
+}
+
+void HeadlessKit::DrawImage(int x, int y, int image, bool transparent) {
+    if (!Valid(image)) return;
+    Record(ImageRecord(DrawRecord::Op::Image, image, x, y, transparent));
 }
 
 void HeadlessKit::DrawMirrored(int x, int y, int image, bool transparent) {
     if (!Valid(image)) return;
-    DrawRecord record;
-    record.op = DrawRecord::Op::Mirrored;
-    record.image = image;
-    record.x = x;
-    record.y = y;
-    record.transparent = transparent;
+    DrawRecord record = ImageRecord(DrawRecord::Op::Mirrored, image, x, y, transparent);
     record.mirrored = true;
     Record(std::move(record));
 }
 
 void HeadlessKit::DrawStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
     if (!Valid(image)) return;
-    DrawRecord record;
-    record.op = DrawRecord::Op::Stretched;
-    record.image = image;
-    record.x = x1;
-    record.y = y1;
+    DrawRecord record = ImageRecord(DrawRecord::Op::Stretched, image, x1, y1, transparent);
     record.x2 = x2;
     record.y2 = y2;
-    record.transparent = transparent;
     Record(std::move(record));
 }
 
 void HeadlessKit::DrawRotated(int cx, int cy, double scale, double angle, int image,
                               bool transparent, bool mirrored) {
     if (!Valid(image)) return;
-    DrawRecord record;
-    record.op = DrawRecord::Op::Rotated;
-    record.image = image;
-    record.x = cx;
-    record.y = cy;
+    DrawRecord record = ImageRecord(DrawRecord::Op::Rotated, image, cx, cy, transparent);
     record.scale = scale;
     record.angle = angle;
-    record.transparent = transparent;
     record.mirrored = mirrored;
     Record(std::move(record));
 }
@@ -192,18 +183,13 @@ void HeadlessKit::DrawRotated(int cx, int cy, double scale, double angle, int im
 void HeadlessKit::DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
                            int image, bool transparent) {
     if (!Valid(image)) return;
-    DrawRecord record;
-    record.op = DrawRecord::Op::Quad;
-    record.image = image;
-    record.x = x1;
-    record.y = y1;
+    DrawRecord record = ImageRecord(DrawRecord::Op::Quad, image, x1, y1, transparent);
     record.x2 = x2;
     record.y2 = y2;
     record.x3 = x3;
     record.y3 = y3;
     record.x4 = x4;
     record.y4 = y4;
-    record.transparent = transparent;
     Record(std::move(record));
 }
 
@@ -241,15 +227,9 @@ void HeadlessKit::DrawText(int x, int y, Color color, const std::string& text) {
 }
 
 void HeadlessKit::DrawTextEdge(int x, int y, Color color, Color edge, const std::string& text) {
-    DrawRecord record;
-    record.op = DrawRecord::Op::Text;
-    record.x = x;
-    record.y = y;
-    record.color = color;
-    record.edge = edge;
-    record.edged = true;
-    record.text = text;
-    Record(std::move(record));
+    DrawText(x, y, color, text);
+    draws_.back().edge = edge;
+    draws_.back().edged = true;
 }
 
 int HeadlessKit::TextWidth(const std::string& text) {

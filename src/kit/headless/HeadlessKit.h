@@ -172,6 +172,7 @@ private:
 
     bool Valid(int image) const { return images_.count(image) != 0; }
     void Record(DrawRecord record);
+    DrawRecord ImageRecord(DrawRecord::Op op, int image, int x, int y, bool transparent) const;
 
     std::map<int, Image> images_;
     std::map<int, Sound> sounds_by_handle_;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -23,19 +24,30 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
     return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr;
 }
 
+// A GPU driver shows up as a DRM render node. Without one, any GL on the
+// machine draws on the CPU, and merely trying it loads and starts that driver:
+// some 65 MB and 0.6 s here, only to be thrown away.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
 // The one place the renderer is chosen. SDL_RENDER_DRIVER in the environment
 // decides when it is set. Otherwise the accelerated renderer is kept only on a
 // real GPU: on a software GL it is 2.5x slower than SDL's software renderer
-// drawing straight into the window (framebuffer acceleration off).
+// drawing straight into the window (framebuffer acceleration off, which also
+// keeps SDL from putting a GL texture behind the window surface).
 RendererPtr CreateRenderer(SDL_Window* window) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
-        return RendererPtr(SDL_CreateRenderer(window, -1, 0));
+    const bool chosenOutside = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosenOutside && HasGpuDevice()) {
+        RendererPtr accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+        if (accelerated && !RasterisesOnCpu(accelerated.get())) return accelerated;
     }
-    RendererPtr accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-    if (accelerated && !RasterisesOnCpu(accelerated.get())) return accelerated;
-    accelerated.reset();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return RendererPtr(SDL_CreateRenderer(window, -1, chosenOutside ? 0 : SDL_RENDERER_SOFTWARE));
 }
 
 }  // namespace

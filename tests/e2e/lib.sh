@@ -1,0 +1,174 @@
+# Shared by the real-window scripts: a virtual display, the game's
+# environment, waiting for windows and processes, keys and picture checks.
+# Source it, call in_virtual_display "$0" "$@" first, then use_shots NAME.
+
+# Runs the calling script again inside its own Xvfb display.
+in_virtual_display() {
+  if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
+    export VERDELUNE_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+  fi
+  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+  # In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
+  # keep allocations until exit, out of reach of suppressions. Memory errors
+  # still abort the game; the game's own leaks are the unit tests' business.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
+# Screenshots of one script go to BUILD/e2e-shots/NAME, emptied first, so
+# scripts running side by side keep their pictures apart.
+use_shots() {
+  shots=$1/e2e-shots/$2
+  mkdir -p "$shots"
+  rm -f "$shots"/*.png
+}
+
+fail() {
+  echo "FAIL: $* (screenshots in ${shots:-no folder yet})" >&2
+  exit 1
+}
+
+# Runs a command every 0.1 s until it succeeds or SECONDS have passed.
+poll() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Prints the id of the top-level window with exactly this name, if any.
+# xwininfo, because xdotool does not list the windows of message boxes.
+find_window() {
+  xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) { print $1; found = 1; exit }
+                                                               END { exit !found }'
+}
+
+# Waits up to 15 s for a window with exactly this name; prints its id.
+wait_window() {
+  poll 15 find_window "$1" >/dev/null || return 1
+  find_window "$1"
+}
+
+# Waits up to 5 s for the window with exactly this name to close.
+wait_window_closed() {
+  poll 5 no_window "$1"
+}
+no_window() {
+  ! find_window "$1" >/dev/null
+}
+
+# Waits up to SECONDS (default 15) for a child to end and sets `code` to its
+# exit code.
+wait_exit() {
+  poll "${2:-15}" gone "$1" || return 1
+  code=0
+  wait "$1" || code=$?
+}
+gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# Starts the game in the current folder; sets `game_pid` and `window`.
+start_game() {
+  "$game" &
+  game_pid=$!
+  window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
+}
+
+# Keys go to the focused window, as a player's would; a message box may have
+# taken the focus, so every key takes it back first.
+#
+# A tap: the game latches a press shorter than a frame, and the pause after it
+# keeps two taps of one key from falling into the same frame.
+tap() {
+  xdotool windowfocus "$window" key "$1"
+  sleep 0.15
+}
+
+# Holds a key down for SECONDS.
+hold() {
+  press "$1"
+  sleep "$2"
+  release "$1"
+}
+press() {
+  xdotool windowfocus "$window" keydown "$1"
+}
+release() {
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# Takes the game window's picture as STEP.png in the shots folder.
+shoot() {
+  import -window "$window" "$shots/$1.png"
+}
+
+# Shoots STEP every 0.1 s until CHECK, given the picture, passes or SECONDS
+# have passed.
+await_screen() {
+  local step=$1 seconds=$2
+  shift 2
+  poll "$seconds" shoot_and_check "$step" "$@"
+}
+
+shoot_and_check() {
+  local step=$1
+  shift
+  shoot "$step" && "$@" "$shots/$step.png"
+}
+
+# Mean brightness, 0 to 1, of a region of a picture.
+mean() {
+  convert "$1" -background white -flatten -crop "$2" +repage -format '%[fx:mean]' info:
+}
+
+# True when a < b, both decimals.
+less() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'
+}
+
+# shows_picture LABEL PICTURE X Y [CELL] SHOT
+# True when the screenshot shows PICTURE (on the white background) with its
+# top-left corner at X, Y; CELL (WxH+X+Y) takes one cell of a strip. Keeps
+# LABEL-expected.png and LABEL-shown.png, and the normalised RMSE between them
+# in `error`. Polling runs this often, so it costs one convert once the
+# expected picture is made.
+declare -A expected_size
+shows_picture() {
+  local label=$1 picture=$2 x=$3 y=$4 shot=${!#} expected=$shots/$1-expected.png
+  if [ -z "${expected_size[$label]:-}" ]; then
+    local cut=()
+    [ $# = 6 ] && cut=(-crop "$5" +repage)
+    convert "$picture" "${cut[@]}" -background white -flatten "$expected"
+    expected_size[$label]=$(convert "$expected" -format '%wx%h' info:)
+  fi
+  error=$(convert "$shot" -crop "${expected_size[$label]}+$x+$y" +repage -write "$shots/$label-shown.png" \
+          "$expected" -metric RMSE -compare -format '%[distortion]' info: 2>/dev/null) || error=1
+  less "$error" 0.02
+}
+
+# Fails unless the screenshot shows the picture (arguments as above).
+expect_picture() {
+  local shown=yes
+  shows_picture "$@" || shown=""
+  echo "$1: normalised RMSE $error"
+  [ -n "$shown" ] || fail "$1 is not shown"
+}
+
+# A second copy started in the same folder shows its refusal and ends with 0,
+# and the running copy goes on.
+expect_second_copy_refused() {
+  local second box
+  "$game" &
+  second=$!
+  box=$(wait_window Verdelune) || fail "the second copy showed no message"
+  sleep 0.5
+  import -window root "$shots/$1.png"
+  xdotool windowfocus "$box" key Return
+  wait_exit "$second" || fail "the second copy did not end after its message"
+  [ "$code" = 0 ] || fail "the second copy ended with $code"
+  ! gone "$game_pid" || fail "the first copy ended when the second was refused"
+}
