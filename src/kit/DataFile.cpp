@@ -83,6 +83,12 @@ int ReadDataLine(int file, char* buffer, int size) {
         if (length + take > room) break;
         for (std::size_t i = 0; i < take; ++i) buffer[length++] = static_cast<char>(bytes[at++]);
     }
+    // A buffer too small for the next character would hand back the same empty
+    // line forever; take what fits of it (or drop it) so every read moves on.
+    if (length == 0 && at < bytes.size() && !LineEndAt(bytes, at)) {
+        if (room > 0) buffer[length++] = static_cast<char>(bytes[at]);
+        ++at;
+    }
     // A line that exactly fills the buffer still owns its CR LF; leaving it
     // would hand the next read a phantom empty line.
     if (LineEndAt(bytes, at)) at += 2;

@@ -10,6 +10,8 @@ int OpenDataFile(const std::string& path);
 // or -1 when nothing is left. A line ends at CR LF, which is dropped; a lone
 // LF is an ordinary byte. At most size - 1 bytes are taken, and a Shift_JIS
 // double-byte character is never split: the rest comes with the next read.
+// Only a buffer too small for one character splits it (size 2) or drops
+// bytes (size 1), so that every read still moves on.
 int ReadDataLine(int file, char* buffer, int size);
 
 bool DataFileAtEnd(int file);

@@ -47,12 +47,15 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
     return true;
 }
 
-std::string TempPathFor(const std::string& path) {
-    return path + "." + std::to_string(::getpid()) + ".tmp";
-}
+// One fixed name per file, so a temporary left by a crash is replaced by the
+// next write instead of piling up (only one copy of the game runs in a folder).
+std::string TempPathFor(const std::string& path) { return path + std::string(".tmp"); }
 
 bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // What a crash left goes first; O_EXCL then writes into a fresh file of
+    // our own, never through a link someone left under that name.
+    ::unlink(path.c_str());
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     return file.valid() && WriteAll(file.get(), static_cast<const unsigned char*>(bytes), size) &&
            ::fsync(file.get()) == 0 && file.Close();
 }

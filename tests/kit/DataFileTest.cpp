@@ -55,6 +55,9 @@ TEST_F(DataFileTest, SplitsBytesIntoLines) {
         {"lead byte before CR LF stays alone", "a\x82\r\nb", 16, {"a\x82", "b"}},
         {"lead byte cut off by the end of file", "a\x82", 16, {"a\x82"}},
         {"NUL bytes are kept", "a\0b\r\n"s, 16, {"a\0b"s}},
+        {"buffer of 1 drops bytes but moves on", "ab\r\nc", 1, {"", "", ""}},
+        {"buffer of 2 splits a double-byte character", "\x82\xa0x\r\n", 2,
+         {"\x82", "\xa0", "x"}},
     };
     for (const LineCase& c : cases) {
         WriteFile("case.txt", c.bytes);

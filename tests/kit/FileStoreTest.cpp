@@ -41,6 +41,20 @@ TEST_F(FileStoreTest, WritesNewFileAndReplacesOldOneWholeWithNoTempLeft) {
     EXPECT_EQ(Entries("."), std::vector<std::string>{"save.dat"});
 }
 
+TEST_F(FileStoreTest, TemporaryLeftByACrashIsReplacedAndNeverFollowed) {
+    WriteFile("save.dat.tmp", "torn");
+    ASSERT_TRUE(Write("save.dat", "new"));
+    EXPECT_EQ(ReadFile("save.dat"), "new");
+    EXPECT_EQ(Entries("."), std::vector<std::string>{"save.dat"});
+
+    WriteFile("elsewhere", "keep");
+    fs::create_symlink("elsewhere", "save.dat.tmp");
+    ASSERT_TRUE(Write("save.dat", "newer"));
+    EXPECT_EQ(ReadFile("save.dat"), "newer");
+    EXPECT_EQ(ReadFile("elsewhere"), "keep");
+    EXPECT_FALSE(fs::is_symlink("save.dat"));
+}
+
 TEST_F(FileStoreTest, FailedRenameKeepsTargetAndRemovesTemp) {
     fs::create_directory("save.dat");
     WriteFile("save.dat/inside", "keep");

@@ -2,14 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <vector>
 
-#include "input/KeyPadIn.h"
-#include "state/Music.h"
-#include "state/Random.h"
-#include "state/Save.h"
+#include "support/FreshGame.h"
 
 namespace {
 
@@ -33,16 +29,7 @@ void GameTest::SetUp() {
     ASSERT_FALSE(folder_.empty());
     std::filesystem::current_path(folder_);
 
-    auto backend = std::make_unique<HeadlessKit>();
-    headless_ = backend.get();
-    InstallKit(std::move(backend));
-
-    KeyPadIn::GetInstance().Reset();
-    Save::GetInstance().Reset();
-    Music& music = Music::GetInstance();
-    music.currentTrack = Music::None;
-    music.soundHandle = -1;
-    game_random::Seed(game_random::InitialState);
+    headless_ = &StartFreshGame();
 }
 
 void GameTest::TearDown() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The built data/ tree laid out as ./data out of links to its files, so a
+// test can damage one file at a time and put it back cheaply.
+class DataMirror {
+public:
+    enum class Damage { Missing, Empty, Truncated, Flipped };
+    static constexpr Damage AllDamages[] = {Damage::Missing, Damage::Empty, Damage::Truncated,
+                                            Damage::Flipped};
+
+    // real: the data/ folder the build made.
+    explicit DataMirror(std::filesystem::path real);
+
+    // Paths of the files under data/<folder> as the game names them
+    // ("data/cnv/cnv0_0.dat"), sorted.
+    std::vector<std::string> Files(const std::string& folder) const;
+
+    void Apply(const std::string& file, Damage damage);
+    void Restore(const std::string& file);
+
+private:
+    std::filesystem::path real_;
+};
+
+const char* DamageName(DataMirror::Damage damage);
