@@ -17,6 +17,10 @@ std::string Digits(int a, int b, int c) {
 // width is given; a literal must match the next character exactly.
 class LineScanner {
 public:
+    // No area, position or parameter comes near this; a number beyond it
+    // would only overflow the arithmetic that follows, so it does not parse.
+    static constexpr int MaxMagnitude = 1'000'000;
+
     explicit LineScanner(std::string_view line) : rest_(line) {}
 
     bool Int(int& value, std::size_t width = 0) {
@@ -37,7 +41,7 @@ public:
         std::string number = (negative ? "-" : "") + std::string(field.substr(used, end - used));
         int parsed = 0;
         const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
-        if (result.ec != std::errc()) return false;
+        if (result.ec != std::errc() || parsed < -MaxMagnitude || parsed > MaxMagnitude) return false;
         value = parsed;
         rest_.remove_prefix(end);
         return true;

@@ -26,8 +26,12 @@ void Stage::CheckTiles() {
     const int xr = static_cast<int>(playerX) % 60;
     const int row = static_cast<int>(playerY / 60);
     const int yr = static_cast<int>(playerY) % 60;
-    // Only a start point outside the area (bad data) can put the centre here.
-    if (row < 0 || row >= Rows || column < 0 || column >= Columns) return;
+    // Only a start point outside the area (bad data) can put the centre here:
+    // the player is in air there, so its medium is known before it moves.
+    if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
+        player->SetMedium(playerX, playerY, 0);
+        return;
+    }
 
     const Cell& own = CellAt(row, column);
     TouchCell(own);
