@@ -4,7 +4,7 @@ closed, closed. All face left and stand on the bottom edge of their cell."""
 import math
 
 from artlib import (TAU, Sheet, alpha, blob, crescent, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, seeded, set_colour, smooth, star)
+                    radial, seeded, set_colour, smooth, star, stroke_line)
 from palette import CREAM, GOLD, INK, MAGIC, MAGIC_DEEP, MOON, SKIN, SKIN_SHADE, WHITE, WOOD, WOOD_LIGHT, rgb
 
 EYES = ('open', 'half', 'closed')
@@ -199,16 +199,8 @@ def straw_hat(ctx):
 
 
 def rod(ctx):
-    ctx.set_line_width(2)
-    set_colour(ctx, WOOD)
-    ctx.move_to(24, 44)
-    ctx.line_to(4, 6)
-    ctx.stroke()
-    ctx.set_line_width(0.7)
-    set_colour(ctx, INK)
-    ctx.move_to(4, 6)
-    ctx.line_to(2, 30)
-    ctx.stroke()
+    stroke_line(ctx, WOOD, 2, 24, 44, 4, 6)
+    stroke_line(ctx, INK, 0.7, 4, 6, 2, 30)
     ellipse(ctx, 24, 42, 3, 3)
     fill_stroke(ctx, SKIN, INK, 1)
 
@@ -224,16 +216,8 @@ def hermit_hood(ctx):
 
 
 def walking_stick(ctx):
-    ctx.set_line_width(2.4)
-    set_colour(ctx, INK)
-    ctx.move_to(14, 30)
-    ctx.line_to(16, 59)
-    ctx.stroke()
-    ctx.set_line_width(1.2)
-    set_colour(ctx, WOOD_LIGHT)
-    ctx.move_to(14, 30)
-    ctx.line_to(16, 59)
-    ctx.stroke()
+    stroke_line(ctx, INK, 2.4, 14, 30, 16, 59)
+    stroke_line(ctx, WOOD_LIGHT, 1.2, 14, 30, 16, 59)
     ellipse(ctx, 15, 38, 3, 3)
     fill_stroke(ctx, SKIN, INK, 1)
 

@@ -157,6 +157,15 @@ def crescent(ctx, cx, cy, r, cut_dx, cut_r):
 
 # --- painting ----------------------------------------------------------------
 
+def stroke_line(ctx, c, width, x0, y0, x1, y1):
+    """One straight stroke from (x0, y0) to (x1, y1)."""
+    ctx.set_line_width(width)
+    set_colour(ctx, c)
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    ctx.stroke()
+
+
 def fill_stroke(ctx, fill, stroke=None, width=1.5):
     """Fill the current path, then outline it (the outline sits on top)."""
     if isinstance(fill, cairo.Pattern):
