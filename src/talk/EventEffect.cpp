@@ -1,5 +1,6 @@
 #include "talk/EventEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,16 +45,56 @@ void DrawRing(int image, double cx, double cy, int c, int delay, int halfSize) {
     }
 }
 
-// Eight sprites fly out, each followed by a layer of flickering white.
+struct Box {
+    int x1, y1, x2, y2;
+    bool Empty() const { return x1 >= x2 || y1 >= y2; }
+};
+
+constexpr Box Screen{0, 0, 800, 600};
+constexpr int BurstSprites = 8;
+
+void FillBox(const Box& box, Color color) {
+    if (!box.Empty()) kit().DrawBox(box.x1, box.y1, box.x2, box.y2, color, true);
+}
+
+// The alpha of one layer that whitens as much as `layers` layers of `alpha`.
+int StackedAlpha(int alpha, int layers) {
+    return 255 - static_cast<int>(std::lround(255 * std::pow(1 - alpha / 255.0, layers)));
+}
+
+// Eight sprites fly out, each followed by a layer of flickering white. The
+// layers are stacked one by one only where the sprites are; elsewhere the
+// eight add up to one layer, drawn once: eight full-screen blends would cost
+// the software renderer several milliseconds a frame.
 void DrawBurst(int image, Color white, double cx, double cy, int c) {
     const int alpha = Truncate(std::fabs(std::sin((c - BurstStart) * 3 * Pi / 10) * 255));
-    for (int i = 0; i < 8; ++i) {
+    const ImageSize size = kit().GetImageSize(image);
+    int x[BurstSprites];
+    int y[BurstSprites];
+    Box sprites{Screen.x2, Screen.y2, Screen.x1, Screen.y1};
+    for (int i = 0; i < BurstSprites; ++i) {
         const Point p = OnRing(cx, cy, BaseAngle(i), 6 * (c - BurstStart));
-        kit().DrawImage(Truncate(p.x - 15), Truncate(p.y - 15), image, true);
+        x[i] = Truncate(p.x - 15);
+        y[i] = Truncate(p.y - 15);
+        sprites = {std::min(sprites.x1, x[i]), std::min(sprites.y1, y[i]),
+                   std::max(sprites.x2, x[i] + size.width), std::max(sprites.y2, y[i] + size.height)};
+    }
+    Box inner{std::max(sprites.x1, Screen.x1), std::max(sprites.y1, Screen.y1),
+              std::min(sprites.x2, Screen.x2), std::min(sprites.y2, Screen.y2)};
+    // With no sprite on screen the strips below cover the whole screen.
+    if (inner.Empty()) inner = {0, 0, 0, 0};
+    for (int i = 0; i < BurstSprites; ++i) {
+        kit().DrawImage(x[i], y[i], image, true);
         kit().SetBlend(BlendMode::Alpha, alpha);
-        kit().DrawBox(0, 0, 800, 600, white, true);
+        FillBox(inner, white);
         kit().SetBlend(BlendMode::None, 0);
     }
+    kit().SetBlend(BlendMode::Alpha, StackedAlpha(alpha, BurstSprites));
+    FillBox({Screen.x1, Screen.y1, Screen.x2, inner.y1}, white);
+    FillBox({Screen.x1, inner.y2, Screen.x2, Screen.y2}, white);
+    FillBox({Screen.x1, inner.y1, inner.x1, inner.y2}, white);
+    FillBox({inner.x2, inner.y1, Screen.x2, inner.y2}, white);
+    kit().SetBlend(BlendMode::None, 0);
 }
 
 // Ten sparks from each of eight points, thrown up in arcs, turning and shrinking.

@@ -106,25 +106,51 @@ TEST_F(EventEffectTest, FirstRingTurnsHalfARevolutionAsItCloses) {
     EXPECT_EQ(DrawAt(0)[2].y, static_cast<int>(Cy - 300 - 15));
 }
 
+// One channel of a pixel under the drawn records: a sprite covering it sets
+// a value of its own, a box covering it whitens by its alpha.
+double PixelAfter(const std::vector<DrawRecord>& draws, int px, int py, bool boxesFullScreen) {
+    double value = 0;
+    int sprite = 0;
+    for (const DrawRecord& draw : draws) {
+        if (draw.op == DrawRecord::Op::Image) {
+            ++sprite;
+            if (px >= draw.x && px < draw.x + 30 && py >= draw.y && py < draw.y + 30) value = 20 * sprite;
+        } else if (boxesFullScreen || (px >= draw.x && px < draw.x2 && py >= draw.y && py < draw.y2)) {
+            value += (255 - value) * draw.alpha / 255.0;
+        }
+    }
+    return value;
+}
+
 TEST_F(EventEffectTest, BurstFlickersWhiteOverEachSprite) {
     const std::vector<int> alphas = {206, 242, 78, 149, 255, 149, 78, 242, 206, 0};
     for (int c = 61; c <= 70; ++c) {
         SCOPED_TRACE(c);
         const auto& draws = DrawAt(c);
-        ASSERT_EQ(draws.size(), 16u);
-        for (int i = 0; i < 8; ++i) {
-            const DrawRecord& sprite = draws[static_cast<std::size_t>(2 * i)];
-            const DrawRecord& flash = draws[static_cast<std::size_t>(2 * i + 1)];
-            EXPECT_EQ(sprite.op, DrawRecord::Op::Image);
-            EXPECT_EQ(sprite.blend, BlendMode::None);
-            EXPECT_NEAR(Radius(sprite), 6 * (c - 60), 1.5);
-            EXPECT_EQ(flash.op, DrawRecord::Op::Box);
-            EXPECT_TRUE(flash.filled);
-            EXPECT_EQ(flash.color, headless().GetColor(255, 255, 255));
-            EXPECT_EQ(flash.x2, 800);
-            EXPECT_EQ(flash.y2, 600);
-            EXPECT_EQ(flash.blend, BlendMode::Alpha);
-            EXPECT_EQ(flash.alpha, alphas[static_cast<std::size_t>(c - 61)]);
+        std::vector<DrawRecord> asEightLayers;
+        for (const DrawRecord& draw : draws) {
+            if (draw.op == DrawRecord::Op::Image) {
+                EXPECT_EQ(draw.blend, BlendMode::None);
+                EXPECT_NEAR(Radius(draw), 6 * (c - 60), 1.5);
+                asEightLayers.push_back(draw);
+                asEightLayers.push_back(draw);
+                asEightLayers.back().op = DrawRecord::Op::Box;
+                asEightLayers.back().alpha = alphas[static_cast<std::size_t>(c - 61)];
+            } else {
+                EXPECT_EQ(draw.op, DrawRecord::Op::Box);
+                EXPECT_TRUE(draw.filled);
+                EXPECT_EQ(draw.color, headless().GetColor(255, 255, 255));
+                EXPECT_EQ(draw.blend, BlendMode::Alpha);
+            }
+        }
+        ASSERT_EQ(asEightLayers.size(), 16u);
+        // Every pixel as white as under eight full-screen layers, each over
+        // the sprite before it, within the rounding of one alpha.
+        for (int y = 0; y < 600; y += 3) {
+            for (int x = 0; x < 800; x += 3) {
+                ASSERT_NEAR(PixelAfter(draws, x, y, false), PixelAfter(asEightLayers, x, y, true), 1.0)
+                    << "at " << x << ", " << y;
+            }
         }
         EXPECT_EQ(headless().blends().back().mode, BlendMode::None);
     }

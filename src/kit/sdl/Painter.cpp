@@ -26,8 +26,13 @@ void Painter::Image(int x, int y, int image, bool transparent, bool mirrored) {
     const auto cell = Prepare(image, transparent);
     if (!cell) return;
     const SDL_Rect target{x, y, cell->source.w, cell->source.h};
-    SDL_RenderCopyEx(renderer_, cell->texture, &cell->source, &target, 0.0, nullptr,
-                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The software renderer takes a slow path for any RenderCopyEx, even unturned.
+    if (mirrored) {
+        SDL_RenderCopyEx(renderer_, cell->texture, &cell->source, &target, 0.0, nullptr,
+                         SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopy(renderer_, cell->texture, &cell->source, &target);
+    }
 }
 
 void Painter::Stretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
@@ -45,9 +50,13 @@ void Painter::Rotated(int cx, int cy, double scale, double angle, int image, boo
     const float height = static_cast<float>(cell->source.h * scale);
     const SDL_FRect target{static_cast<float>(cx) - width / 2, static_cast<float>(cy) - height / 2,
                            width, height};
-    SDL_RenderCopyExF(renderer_, cell->texture, &cell->source, &target,
-                      angle * 180.0 / std::numbers::pi, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (angle == 0.0 && !mirrored) {
+        SDL_RenderCopyF(renderer_, cell->texture, &cell->source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, cell->texture, &cell->source, &target,
+                          angle * 180.0 / std::numbers::pi, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
 }
 
 void Painter::Quad(const SDL_Point (&corners)[4], int image, bool transparent) {
@@ -71,10 +80,11 @@ void Painter::Quad(const SDL_Point (&corners)[4], int image, bool transparent) {
 }
 
 void Painter::Box(int x1, int y1, int x2, int y2, Color color, bool filled) {
+    const SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
+    if (filled && blending_ && fills_.Draw(box, color, alpha_)) return;
     SDL_SetRenderDrawBlendMode(renderer_, blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF,
                            alpha_);
-    const SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
     if (filled) {
         SDL_RenderFillRect(renderer_, &box);
     } else {

@@ -2,11 +2,13 @@
 
 #include "kit/Kit.h"
 #include "kit/sdl/ImageStore.h"
+#include "kit/sdl/SolidFills.h"
 
 // The draw operations, under the blend state the game last set.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, ImageStore& images) : renderer_(renderer), images_(images) {}
+    Painter(SDL_Renderer* renderer, ImageStore& images)
+        : renderer_(renderer), images_(images), fills_(renderer) {}
 
     void SetBlend(BlendMode mode, int alpha);
 
@@ -26,6 +28,7 @@ private:
 
     SDL_Renderer* renderer_;
     ImageStore& images_;
+    SolidFills fills_;
     bool blending_ = false;
     Uint8 alpha_ = 255;
 };

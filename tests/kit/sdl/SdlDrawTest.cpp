@@ -127,6 +127,33 @@ const std::vector<DrawCase>& DrawCases() {
              kit.SetBlend(BlendMode::None, 0);
          },
          {{15, 15, 0x7F7F7F}}},
+        {"blended boxes of many colours each keep their colour",
+         [](Kit& kit, const Images&) {
+             kit.SetBlend(BlendMode::Alpha, 128);
+             const Color colors[] = {Black, Red, Green, Blue, Black, 0xFFFF00};
+             for (int i = 0; i < 6; ++i) kit.DrawBox(10 + 20 * i, 30, 20 + 20 * i, 40, colors[i], true);
+             kit.SetBlend(BlendMode::None, 0);
+         },
+         {{15, 35, 0x7F7F7F}, {35, 35, 0xFF7F7F}, {55, 35, 0x7FFF7F}, {75, 35, 0x7F7FFF},
+          {95, 35, 0x7F7F7F}, {115, 35, 0xFFFF7F}, {125, 35, White}}},
+        {"a blended box over the whole screen, and past its edges",
+         [](Kit& kit, const Images&) {
+             kit.SetBlend(BlendMode::Alpha, 128);
+             kit.DrawBox(0, 0, 800, 600, Black, true);
+             kit.DrawBox(-10, -10, 810, 300, Black, true);
+             kit.SetBlend(BlendMode::None, 0);
+         },
+         {{0, 0, 0x404040}, {799, 299, 0x404040}, {0, 300, 0x7F7F7F}, {799, 599, 0x7F7F7F}}},
+        {"a box at blend alpha 255 is solid, at 0 nothing",
+         [](Kit& kit, const Images& im) {
+             kit.DrawImage(100, 100, im.sheet, true);
+             kit.SetBlend(BlendMode::Alpha, 255);
+             kit.DrawBox(10, 10, 20, 20, Green, true);
+             kit.SetBlend(BlendMode::Alpha, 0);
+             kit.DrawBox(100, 100, 110, 110, Green, true);
+             kit.SetBlend(BlendMode::None, 0);
+         },
+         {{15, 15, Green}, {105, 105, Red}}},
         {"split cells are cut row-major",
          [](Kit& kit, const Images& im) {
              kit.DrawImage(400, 400, im.cells[1], true);
