@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kit/sdl/DirectBlits.h"
+
 namespace {
 
 // The PNG decoded to 32-bit ARGB, whatever its own pixel layout.
@@ -29,10 +31,21 @@ bool HasAlpha(SDL_Surface* surface) {
     return translucent;
 }
 
+// The cell's pixels as a surface of their own, run-length encoded.
+SurfacePtr EncodedCell(SDL_Surface* pixels, const SDL_Rect& source) {
+    SurfacePtr cell(SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!cell) return nullptr;
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_Rect from = source;
+    if (SDL_BlitSurface(pixels, &from, cell.get(), nullptr) != 0) return nullptr;
+    DirectBlits::Encode(cell.get());
+    return cell;
+}
+
 }  // namespace
 
 std::shared_ptr<ImageStore::Sheet> ImageStore::LoadSheet(const std::string& path) {
-    const SurfacePtr surface = LoadArgb(path);
+    SurfacePtr surface = LoadArgb(path);
     if (!surface) return nullptr;
     auto sheet = std::make_shared<Sheet>();
     sheet->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -41,6 +54,7 @@ std::shared_ptr<ImageStore::Sheet> ImageStore::LoadSheet(const std::string& path
     sheet->hasAlpha = HasAlpha(surface.get());
     sheet->width = surface->w;
     sheet->height = surface->h;
+    if (keepEncoded_ && sheet->hasAlpha) sheet->pixels = std::move(surface);
     return sheet;
 }
 
@@ -56,12 +70,18 @@ SDL_Texture* ImageStore::OpaqueTexture(Sheet& sheet) {
     return sheet.opaque.get();
 }
 
+int ImageStore::Add(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& source) {
+    const int handle = next_++;
+    SurfacePtr encoded = sheet->pixels ? EncodedCell(sheet->pixels.get(), source) : nullptr;
+    entries_[handle] = Entry{sheet, source, std::move(encoded)};
+    return handle;
+}
+
 int ImageStore::Load(const std::string& path) {
     auto sheet = LoadSheet(path);
     if (!sheet) return -1;
-    const SDL_Rect whole{0, 0, sheet->width, sheet->height};
-    const int handle = next_++;
-    entries_[handle] = Entry{std::move(sheet), whole};
+    const int handle = Add(sheet, SDL_Rect{0, 0, sheet->width, sheet->height});
+    sheet->pixels.reset();
     return handle;
 }
 
@@ -77,11 +97,10 @@ int ImageStore::LoadSplit(const std::string& path, int total, int perRow, int ro
         return -1;
     }
     for (int cell = 0; cell < total; ++cell) {
-        const SDL_Rect source{cell % perRow * cellWidth, cell / perRow * cellHeight, cellWidth,
-                              cellHeight};
-        handles[cell] = next_++;
-        entries_[handles[cell]] = Entry{sheet, source};
+        handles[cell] = Add(sheet, SDL_Rect{cell % perRow * cellWidth, cell / perRow * cellHeight,
+                                            cellWidth, cellHeight});
     }
+    sheet->pixels.reset();
     return 0;
 }
 
@@ -105,5 +124,5 @@ std::optional<ImageStore::Cell> ImageStore::Find(int image, bool opaque) {
     if (found == entries_.end()) return std::nullopt;
     Sheet& sheet = *found->second.sheet;
     SDL_Texture* texture = opaque ? OpaqueTexture(sheet) : sheet.texture.get();
-    return Cell{texture, found->second.source, sheet.width, sheet.height};
+    return Cell{texture, found->second.source, sheet.width, sheet.height, found->second.encoded.get()};
 }

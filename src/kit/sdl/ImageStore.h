@@ -12,7 +12,10 @@
 // rectangle each; the texture goes when its last cell is released.
 class ImageStore {
 public:
-    explicit ImageStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // keepEncoded: keep a run-length encoded copy of each picture with
+    // see-through parts, for DirectBlits.
+    ImageStore(SDL_Renderer* renderer, bool keepEncoded)
+        : renderer_(renderer), keepEncoded_(keepEncoded) {}
 
     int Load(const std::string& path);
     int LoadSplit(const std::string& path, int total, int perRow, int rows, int cellWidth,
@@ -26,6 +29,7 @@ public:
         SDL_Rect source{};
         int textureWidth = 0;
         int textureHeight = 0;
+        SDL_Surface* encoded = nullptr;  // null when not kept
     };
     // Nothing for an invalid handle. `opaque` gives a texture whose alpha
     // channel is all 255, for drawing with the image's transparency ignored
@@ -37,6 +41,7 @@ private:
         std::string path;
         TexturePtr texture;
         TexturePtr opaque;  // made on first need; null when the PNG has no alpha
+        SurfacePtr pixels;  // while its cells are encoded, then released
         bool hasAlpha = false;
         int width = 0;
         int height = 0;
@@ -44,12 +49,17 @@ private:
     struct Entry {
         std::shared_ptr<Sheet> sheet;
         SDL_Rect source{};
+        // Per cell: an encoded sheet would be walked from its top on every
+        // draw of a cell further down.
+        SurfacePtr encoded;
     };
 
     std::shared_ptr<Sheet> LoadSheet(const std::string& path);
     SDL_Texture* OpaqueTexture(Sheet& sheet);
+    int Add(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& source);
 
     SDL_Renderer* renderer_;
+    bool keepEncoded_;
     std::unordered_map<int, Entry> entries_;
     int next_ = 1;
 };

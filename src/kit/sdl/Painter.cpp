@@ -25,6 +25,8 @@ std::optional<ImageStore::Cell> Painter::Prepare(int image, bool transparent) {
 void Painter::Image(int x, int y, int image, bool transparent, bool mirrored) {
     const auto cell = Prepare(image, transparent);
     if (!cell) return;
+    const bool plain = transparent && !blending_ && !mirrored;
+    if (plain && cell->encoded && direct_.Blit(cell->encoded, x, y)) return;
     const SDL_Rect target{x, y, cell->source.w, cell->source.h};
     // The software renderer takes a slow path for any RenderCopyEx, even unturned.
     if (mirrored) {

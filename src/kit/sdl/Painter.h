@@ -1,14 +1,15 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/sdl/DirectBlits.h"
 #include "kit/sdl/ImageStore.h"
 #include "kit/sdl/SolidFills.h"
 
 // The draw operations, under the blend state the game last set.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, ImageStore& images)
-        : renderer_(renderer), images_(images), fills_(renderer) {}
+    Painter(SDL_Renderer* renderer, ImageStore& images, DirectBlits& direct)
+        : renderer_(renderer), images_(images), direct_(direct), fills_(renderer) {}
 
     void SetBlend(BlendMode mode, int alpha);
 
@@ -28,6 +29,7 @@ private:
 
     SDL_Renderer* renderer_;
     ImageStore& images_;
+    DirectBlits& direct_;
     SolidFills fills_;
     bool blending_ = false;
     Uint8 alpha_ = 255;

@@ -42,6 +42,7 @@ struct Libraries {
 struct SdlKit::Running {
     Libraries libraries;
     std::unique_ptr<Screen> screen;
+    std::unique_ptr<DirectBlits> direct;
     std::unique_ptr<ImageStore> images;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<Text> text;
@@ -74,9 +75,11 @@ int SdlKit::Start() {
     running->screen = Screen::Open(caption_);
     if (!running->screen) return -1;
     if (!icon_.empty()) running->screen->SetIcon(icon_);
-    running->images = std::make_unique<ImageStore>(running->screen->renderer());
-    running->painter = std::make_unique<Painter>(running->screen->renderer(), *running->images);
-    running->text = std::make_unique<Text>(running->screen->renderer());
+    SDL_Renderer* renderer = running->screen->renderer();
+    running->direct = std::make_unique<DirectBlits>(running->screen->window(), renderer);
+    running->images = std::make_unique<ImageStore>(renderer, running->direct->enabled());
+    running->painter = std::make_unique<Painter>(renderer, *running->images, *running->direct);
+    running->text = std::make_unique<Text>(renderer);
     running->sounds = std::make_unique<SoundBank>();
     running_ = std::move(running);
     closePosted_ = false;

@@ -154,6 +154,24 @@ const std::vector<DrawCase>& DrawCases() {
              kit.SetBlend(BlendMode::None, 0);
          },
          {{15, 15, Green}, {105, 105, Red}}},
+        {"draws keep their order whichever way they reach the screen",
+         [](Kit& kit, const Images& im) {
+             kit.DrawBox(100, 100, 120, 110, Green, true);
+             kit.DrawImage(100, 100, im.sheet, true);
+             kit.SetBlend(BlendMode::Alpha, 128);
+             kit.DrawBox(100, 100, 105, 110, Black, true);
+             kit.SetBlend(BlendMode::None, 0);
+             kit.DrawMirrored(100, 120, im.sheet, true);
+             kit.DrawImage(105, 120, im.cells[2], true);
+         },
+         {{102, 105, 0x7F0000}, {107, 105, Red}, {115, 105, Green}, {102, 125, White},
+          {107, 125, Blue}, {117, 125, Red}}},
+        {"pictures half off the screen are cut at its edges",
+         [](Kit& kit, const Images& im) {
+             kit.DrawImage(-5, 100, im.cells[1], true);
+             kit.DrawImage(795, 595, im.cells[1], true);
+         },
+         {{0, 105, Green}, {4, 105, Green}, {5, 105, White}, {799, 599, Green}, {794, 599, White}}},
         {"split cells are cut row-major",
          [](Kit& kit, const Images& im) {
              kit.DrawImage(400, 400, im.cells[1], true);
@@ -214,6 +232,35 @@ TEST_F(SdlDrawTest, DrawsLandWhereTheyShould) {
                 << Hex(probe.expected);
         }
     }
+}
+
+// In a window twice the picture's size everything is drawn twice as large.
+TEST_F(SdlDrawTest, ScaledWindowScalesEveryDraw) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1600, 1200);
+    kit_.ProcessMessages();
+    kit_.ClearScreen();
+    kit_.DrawImage(100, 100, images_.sheet, true);
+    kit_.DrawImage(200, 100, images_.cells[1], true);
+    SDL_RenderPresent(SDL_GetRenderer(window));
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, 1600);
+    const auto pixel = [&](int x, int y) {
+        Color color = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x], surface->format,
+                   reinterpret_cast<Uint8*>(&color) + 2, reinterpret_cast<Uint8*>(&color) + 1,
+                   reinterpret_cast<Uint8*>(&color));
+        return color;
+    };
+    EXPECT_EQ(pixel(201, 201), Red);
+    EXPECT_EQ(pixel(218, 218), Red);
+    EXPECT_EQ(pixel(225, 205), White);
+    EXPECT_EQ(pixel(401, 201), Green);
+    EXPECT_EQ(pixel(418, 218), Green);
+    // Nothing lands unscaled.
+    EXPECT_EQ(pixel(101, 101), White);
+    EXPECT_EQ(pixel(201, 101), White);
 }
 
 TEST_F(SdlDrawTest, ImageSizesAndRelease) {
