@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -28,6 +29,7 @@ class DataSweepTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(DataSweepTest, TheGameGoesOnWithAnyOneFileDamaged) {
     ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
+    ASSERT_TRUE(std::filesystem::is_directory(Env("VERDELUNE_DATA_DIR") + "/" + GetParam())) << "the data is not built";
     const replay::Script easy = replay::Load(std::string(REPLAY_DIR) + "/easy.replay");
     const replay::Script hard = replay::Load(std::string(REPLAY_DIR) + "/hard.replay");
     ASSERT_TRUE(easy.errors.empty() && hard.errors.empty());
