@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchPng.h"
 #include "app/SceneMgr.h"
 #include "kit/headless/HeadlessKit.h"
 
@@ -19,13 +20,9 @@ public:
     void Draw() override {}
 };
 
-// The transition image as HeadlessKit sees it: a PNG header of 54 x 104.
+// The transition image, 54 x 104.
 void WriteTransitionImage(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder / "data/img");
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
-                                    'I',  'H', 'D', 'R', 0,    0,    0,    54,   0, 0, 0, 104};
-    std::ofstream(folder / "data/img/displaychange.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(header), sizeof header);
+    WriteBenchPng((folder / "data/img/displaychange.png").string(), 54, 104);
 }
 
 // One whole scene change: 55 frames of update and draw, the lattice on 54 of them.

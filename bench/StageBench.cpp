@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchPng.h"
 #include "app/ISceneChanger.h"
 #include "kit/Kit.h"
 #include "kit/headless/HeadlessKit.h"
@@ -23,26 +24,16 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A PNG header is all HeadlessKit reads of an image.
-void WritePng(const std::string& path, int width, int height) {
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (int value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((value >> shift) & 0xFF));
-    }
-    png += std::string("\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\0\0\0\0", 21);
-    Write(path, png);
-}
-
 // Stage 2, area (0, 0): a floor, half the area in plant beds and water, 20
 // flyers, 6 gates and 4 characters, with every image present so that each
 // draw is a recorded one.
 void WriteBusyArea() {
     for (const std::string name : {"back2", "waterblock", "speak", "exclamation", "gate1", "gate2", "gate3"}) {
-        WritePng("data/img/" + name + ".png", 60, 60);
+        WriteBenchPng("data/img/" + name + ".png", 60, 60);
     }
-    WritePng("data/img/mapchip2.png", 44 * 60, 60);
-    WritePng("data/img/obj2.png", 240, 60);
-    WritePng("data/img/plant2.png", 180, 60);
+    WriteBenchPng("data/img/mapchip2.png", 44 * 60, 60);
+    WriteBenchPng("data/img/obj2.png", 240, 60);
+    WriteBenchPng("data/img/plant2.png", 180, 60);
     std::string area = "900 1050\r\n";
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 30; ++column) {

@@ -26,7 +26,17 @@ bool Stage::LoadArea() {
     waters.clear();
     char line[area_file::LineSize];
     ReadDataLine(file, line, area_file::LineSize);
-    area_file::ParseStart(line, startX, startY);
+    // A start line that does not parse is a damaged file like a short row;
+    // taking it would keep the last area's start point, where a revived
+    // player could land inside a wall or off the grid.
+    int x = 0;
+    int y = 0;
+    if (!area_file::ParseStart(line, x, y)) {
+        CloseDataFile(file);
+        return false;
+    }
+    startX = x;
+    startY = y;
     for (int row = 0; row < Rows; ++row) {
         std::array<int, Columns> codes{};
         const bool complete = !DataFileAtEnd(file) &&

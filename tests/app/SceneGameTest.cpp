@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         WritePng("data/img/pause.png", 70, 40);
-        WriteFile("data/se/select.wav", "RIFF");
+        WriteWav("data/se/select.wav");
         game_ = std::make_unique<Scene_Game>(&changer_);
     }
     void TearDown() override {

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         WritePng("data/img/obj.png", 240, 60);
-        WriteFile("data/se/obj.wav", "RIFF");
+        WriteWav("data/se/obj.wav");
         kit().LoadSplitImage("data/img/obj.png", 4, 4, 1, 60, 60, shared::ObjectImages.data());
         shared::ObjectSound = kit().LoadSound("data/se/obj.wav", 3);
     }

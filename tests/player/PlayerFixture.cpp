@@ -12,7 +12,7 @@ void PlayerTest::SetUp() {
     WritePng("data/img/particle.png", 120, 30);
     WritePng("data/img/environmenteffect.png", 180, 120);
     for (const char* name : {"walk", "water", "magic0", "magic1", "magic2", "magic3"}) {
-        WriteFile(std::string("data/se/") + name + ".wav", "RIFF");
+        WriteWav(std::string("data/se/") + name + ".wav");
     }
     MakePlayer(0);
 }

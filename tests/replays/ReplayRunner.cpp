@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Driver.h"
 #include "app/GameLoop.h"
 #include "app/SceneFactory.h"
@@ -39,32 +41,43 @@ public:
     }
 };
 
-// A working folder of its own, with the data folder linked in; the previous
-// working folder comes back at the end.
+// A working folder of its own, with the data folder linked in (or one the
+// caller laid out); the previous working folder comes back at the end. A copy
+// of the process forked during the run leaves the folder to the process that
+// made it.
 class Scratch {
 public:
-    explicit Scratch(const std::string& dataDir) : previous_(fs::current_path()) {
+    explicit Scratch(const Options& options) : previous_(fs::current_path()) {
+        if (!options.workDir.empty()) {
+            fs::current_path(options.workDir);
+            ready_ = true;
+            return;
+        }
         std::string pattern = (fs::temp_directory_path() / "verdelune-replay-XXXXXX").string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (mkdtemp(name.data()) == nullptr) return;
         folder_ = name.data();
+        owner_ = getpid();
         fs::current_path(folder_);
-        fs::create_directory_symlink(fs::absolute(previous_ / dataDir), "data");
+        fs::create_directory_symlink(fs::absolute(previous_ / options.dataDir), "data");
+        ready_ = true;
     }
     ~Scratch() {
         fs::current_path(previous_);
         std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+        if (!folder_.empty() && getpid() == owner_) fs::remove_all(folder_, ignored);
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    bool ready() const { return !folder_.empty(); }
+    bool ready() const { return ready_; }
 
 private:
     fs::path previous_;
     fs::path folder_;
+    pid_t owner_ = 0;
+    bool ready_ = false;
 };
 
 // The process-wide state as a freshly started game has it.
@@ -85,7 +98,7 @@ Outcome Run(const Script& script, const Options& options) {
         outcome.failure = script.errors.front();
         return outcome;
     }
-    Scratch scratch(options.dataDir);
+    Scratch scratch(options);
     if (!scratch.ready()) {
         outcome.failure = "no working folder";
         return outcome;
@@ -112,9 +125,10 @@ Outcome Run(const Script& script, const Options& options) {
             if (outcome.frames > 0 && outcome.frames % options.every == 0 && options.report) {
                 options.report(outcome.frames, view);
             }
+            const bool watched = finished || !options.watch || options.watch(outcome.frames, view, keyboard);
             keyboard.ReleaseAllKeys();
             keyboard.ClearRecords();
-            const std::optional<KeySet> keys = finished ? std::nullopt : driver.Next(view);
+            const std::optional<KeySet> keys = finished || !watched ? std::nullopt : driver.Next(view);
             if (!keys) {
                 finished = true;
                 keyboard.PostClose();

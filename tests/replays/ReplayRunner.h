@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameView.h"
+#include "kit/headless/HeadlessKit.h"
 #include "ReplayScript.h"
 
 // Runs a replay on the real game: the scene manager's frame loop on the
@@ -23,6 +24,13 @@ struct Options {
     // Called every `every` frames with the frame number and the game's state.
     int every = 60;
     std::function<void(int, const GameView&)> report;
+    // Called before every frame with the frames played so far, the game's
+    // state and the kit holding the last frame's draws and sounds; false ends
+    // the run there.
+    std::function<bool(int, const GameView&, const HeadlessKit&)> watch;
+    // A working folder already laid out (with its data/), used as it is and
+    // left in place; by default a fresh one is made and removed.
+    std::string workDir;
 };
 
 Outcome Run(const Script& script, const Options& options);

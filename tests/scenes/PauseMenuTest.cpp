@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         WritePng("data/img/pause.png", 70, 40);
-        WriteFile("data/se/select.wav", "RIFF");
+        WriteWav("data/se/select.wav");
     }
     void TearDown() override {
         menu_.reset();

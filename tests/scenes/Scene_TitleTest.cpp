@@ -14,7 +14,7 @@ protected:
         WritePng("data/img/titlemenu.png", 500, 200);
         WritePng("data/img/titlemenudifficulty.png", 300, 100);
         for (const char* sound : {"select", "yes", "no"}) {
-            WriteFile(std::string("data/se/") + sound + ".wav", "RIFF");
+            WriteWav(std::string("data/se/") + sound + ".wav");
         }
     }
     int TitleImage() const { return DrawnAt(430, 80); }

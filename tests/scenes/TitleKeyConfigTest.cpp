@@ -10,8 +10,8 @@ namespace {
 class TitleKeyConfigTest : public TitleTest {
 protected:
     void WriteData() override {
-        WriteFile("data/se/no.wav", "RIFF");
-        WriteFile("data/se/yes.wav", "RIFF");
+        WriteWav("data/se/no.wav");
+        WriteWav("data/se/yes.wav");
     }
     void SetUp() override {
         TitleTest::SetUp();

@@ -179,4 +179,28 @@ TEST_F(AreaLoadTest, AnIncompleteAreaFileFailsAfterStoringTheRowsBeforeTheFault)
     }
 }
 
+TEST_F(AreaLoadTest, AStartLineThatDoesNotParseFailsTheLoadAndKeepsTheStartPoint) {
+    AreaSpec spec = FlatArea(300, 1050);
+    spec.rows[10] = "*~****";
+    WriteArea(0, 0, 0, spec);
+    WriteCharas(0, 0, 0, {"10,100,1080,0"});
+    Stage& stage = Start();
+
+    AreaSpec blocks = FlatArea();
+    blocks.rows[0] = std::string(30, '#');
+    std::vector<std::string> lines = AreaLines(blocks);
+    int column = 0;
+    for (const char* start : {"", "640", "x 640", "-,5"}) {
+        lines[0] = start;
+        WriteList("data/stg/1/area00" + std::to_string(++column) + ".dat", lines);
+        stage.areaColumn = column;
+        EXPECT_FALSE(stage.LoadArea()) << '"' << start << '"';
+        EXPECT_EQ(stage.startX, 300);
+        EXPECT_EQ(stage.startY, 1050);
+        EXPECT_EQ(stage.CellAt(0, 0).code, 0) << "no row is read";
+        EXPECT_TRUE(stage.frontPlants.empty() && stage.backPlants.empty() && stage.waters.empty());
+        EXPECT_NE(stage.charas, nullptr) << "the previous area's characters remain";
+    }
+}
+
 }  // namespace

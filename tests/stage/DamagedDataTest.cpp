@@ -1,7 +1,10 @@
 // Every file the stage reads from the built data (area files, the character,
 // object and gate lists, pictures and sounds), in turn missing, empty, cut in
-// half or with flipped bytes: the stage still starts and plays, a picture
-// that did not load draws nothing, and the save it writes loads again.
+// half or with flipped bytes, with the game scene started in that file's area
+// (a continue into it, on every area of both difficulties, also those no
+// route enters): the stage still starts and plays, a damaged picture draws
+// nothing, and the save it writes loads again. The routes' sweep with damaged
+// files is tests/replays/DataSweepTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -69,8 +72,8 @@ protected:
     }
 
     // Starts the game scene in the area, plays a few frames and ends it; false
-    // when a picture that did not load was drawn.
-    bool PlayArea(const Area& area, const std::string& damaged, bool loadable) {
+    // when the damaged picture was drawn (no damage leaves a picture loadable).
+    bool PlayArea(const Area& area, const std::string& damaged) {
         Save& save = Save::GetInstance();
         save.difficulty = area.difficulty;
         save.stage = area.stage;
@@ -85,7 +88,7 @@ protected:
             headless().SetKey(KeyUp, frame >= 15);
             GameFrame(scene);
             for (const DrawRecord& draw : headless().draws()) {
-                if (!loadable && headless().ImagePath(draw.image) == damaged) drewMissing = true;
+                if (headless().ImagePath(draw.image) == damaged) drewMissing = true;
             }
         }
         return !drewMissing;
@@ -105,10 +108,7 @@ TEST_F(DamagedDataTest, StagePlaysOnWithAnyOneFileDamaged) {
         for (const DataMirror::Damage damage : DataMirror::AllDamages) {
             SCOPED_TRACE(file + " " + DamageName(damage));
             data->Apply(file, damage);
-            // HeadlessKit reads only a picture's header, so a cut or flipped
-            // one may still load there.
-            const bool loadable = damage == DataMirror::Damage::Truncated || damage == DataMirror::Damage::Flipped;
-            EXPECT_TRUE(PlayArea(AreaOf(file), file, loadable)) << "a picture that did not load was drawn";
+            EXPECT_TRUE(PlayArea(AreaOf(file), file)) << "a damaged picture was drawn";
             data->Restore(file);
             EXPECT_TRUE(Save::GetInstance().Load(1)) << "the save the stage wrote";
         }

@@ -246,7 +246,7 @@ TEST_F(PlayStateTest, MusicFollowsTheSavedAreaAtTheStart) {
     WriteStageAssets(2);
     WriteArea(2, 0, 0, FlatArea());
     WriteArea(2, 9, 0, FlatArea());
-    WriteFile("data/bgm/stage2.ogg", "OggS");
+    CopyBuiltTrack("stage2.ogg", "data/bgm/stage2.ogg");
     Music::GetInstance().Play(3);
     const std::size_t loads = headless().sounds().size();
     Start(2);

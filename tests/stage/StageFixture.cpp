@@ -96,13 +96,13 @@ void StageTest::WriteStageAssets(int stage) {
     WritePng("data/img/mapchip" + s + ".png", 44 * 60, 60);
     WritePng("data/img/obj" + s + ".png", 240, 60);
     WritePng("data/img/plant" + s + ".png", 180, 60);
-    WriteFile("data/se/obj" + s + ".wav", "RIFF");
+    WriteWav("data/se/obj" + s + ".wav");
     for (const char* name : {"gate1", "gate2", "gate3", "waterblock", "speak", "exclamation", "deadstar"}) {
         WritePng(std::string("data/img/") + name + ".png", 20, 20);
     }
     WritePng("data/img/deadeffect.png", 360, 120);
-    WriteFile("data/se/dead.wav", "RIFF");
-    WriteFile("data/se/move.wav", "RIFF");
+    WriteWav("data/se/dead.wav");
+    WriteWav("data/se/move.wav");
 }
 
 Stage& StageTest::Start(int stage, int row, int column) {

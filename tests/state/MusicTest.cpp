@@ -17,7 +17,7 @@ class MusicTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        for (const char* path : music().trackFiles) WriteFile(path, "ogg");
+        for (const char* path : music().trackFiles) CopyBuiltTrack("title.ogg", path);
     }
     Music& music() { return Music::GetInstance(); }
 

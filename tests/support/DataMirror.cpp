@@ -54,10 +54,13 @@ void DataMirror::Apply(const std::string& file, Damage damage) {
     const std::string bytes = Contents(file);
     fs::remove(file);
     if (damage == Damage::Missing) return;
-    std::string damaged;
-    if (damage == Damage::Truncated) damaged = bytes.substr(0, bytes.size() / 2);
-    if (damage == Damage::Flipped) damaged = Flipped(bytes);
+    const std::string damaged = Damaged(bytes, damage);
     std::ofstream(file, std::ios::binary).write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+}
+
+void DataMirror::Detach(const std::string& file) {
+    fs::remove(file);
+    fs::copy_file(real_ / fs::relative(file, "data"), file);
 }
 
 void DataMirror::Restore(const std::string& file) {
@@ -73,4 +76,14 @@ const char* DamageName(DataMirror::Damage damage) {
         case DataMirror::Damage::Flipped: return "flipped";
     }
     return "";
+}
+
+std::string Damaged(const std::string& bytes, DataMirror::Damage damage) {
+    switch (damage) {
+        case DataMirror::Damage::Missing:
+        case DataMirror::Damage::Empty: return {};
+        case DataMirror::Damage::Truncated: return bytes.substr(0, bytes.size() / 2);
+        case DataMirror::Damage::Flipped: return Flipped(bytes);
+    }
+    return {};
 }

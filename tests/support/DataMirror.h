@@ -20,6 +20,9 @@ public:
     std::vector<std::string> Files(const std::string& folder) const;
 
     void Apply(const std::string& file, Damage damage);
+    // Puts a copy of the real file in place of its link, so that opening it
+    // touches nothing outside the mirror.
+    void Detach(const std::string& file);
     void Restore(const std::string& file);
 
 private:
@@ -27,3 +30,6 @@ private:
 };
 
 const char* DamageName(DataMirror::Damage damage);
+
+// The file's bytes after the damage (Missing gives none, like Empty).
+std::string Damaged(const std::string& bytes, DataMirror::Damage damage);

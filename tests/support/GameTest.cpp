@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <png.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,8 +19,8 @@ std::filesystem::path MakeScratchFolder() {
     return std::filesystem::path(buffer.data());
 }
 
-void AppendBigEndian(std::string& out, unsigned value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+void AppendLittleEndian(std::string& out, unsigned value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -58,15 +60,44 @@ void GameTest::LinkRealData() {
 }
 
 void GameTest::WritePng(const std::string& path, int width, int height) {
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    AppendBigEndian(png, 13);
-    png += "IHDR";
-    AppendBigEndian(png, static_cast<unsigned>(width));
-    AppendBigEndian(png, static_cast<unsigned>(height));
-    png += std::string("\x08\x06\x00\x00\x00", 5);
-    AppendBigEndian(png, 0);  // the CRC is not checked by the header reader
-    AppendBigEndian(png, 0);
-    png += "IEND";
-    AppendBigEndian(png, 0);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_GRAY;
+    const std::vector<png_byte> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::string png(size, '\0');
+    ASSERT_NE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), 0);
+    png.resize(size);
     WriteFile(path, png);
+}
+
+void GameTest::WriteWav(const std::string& path) {
+    constexpr unsigned Rate = 22050;
+    constexpr unsigned Samples = 16;
+    std::string wav = "RIFF";
+    AppendLittleEndian(wav, 36 + 2 * Samples);
+    wav += "WAVEfmt ";
+    AppendLittleEndian(wav, 16);
+    AppendLittleEndian(wav, 1, 2);  // PCM
+    AppendLittleEndian(wav, 1, 2);  // mono
+    AppendLittleEndian(wav, Rate);
+    AppendLittleEndian(wav, 2 * Rate);
+    AppendLittleEndian(wav, 2, 2);
+    AppendLittleEndian(wav, 16, 2);
+    wav += "data";
+    AppendLittleEndian(wav, 2 * Samples);
+    wav += std::string(2 * Samples, '\0');
+    WriteFile(path, wav);
+}
+
+void GameTest::CopyBuiltTrack(const std::string& name, const std::string& path) {
+    const char* data = std::getenv("VERDELUNE_DATA_DIR");
+    ASSERT_NE(data, nullptr) << "VERDELUNE_DATA_DIR is not set";
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(data) / "bgm" / name, target,
+                               std::filesystem::copy_options::overwrite_existing);
 }

@@ -24,8 +24,12 @@ protected:
     static std::string ReadFile(const std::string& path);
     // Makes the real data/ tree of the build visible as ./data.
     static void LinkRealData();
-    // A PNG header of the given size: enough for HeadlessKit, which reads no pixels.
+    // A blank PNG of the given size.
     static void WritePng(const std::string& path, int width, int height);
+    // A short silent WAVE that any decoder takes.
+    static void WriteWav(const std::string& path);
+    // A copy of one of the built music tracks ("stage2.ogg") at path.
+    static void CopyBuiltTrack(const std::string& name, const std::string& path);
 
     std::filesystem::path folder_;
 

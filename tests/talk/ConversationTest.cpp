@@ -25,8 +25,8 @@ protected:
         GameTest::SetUp();
         KeyPadIn::GetInstance().holdFrames.fill(0);
         WritePng("data/img/messagebox.png", 564, 150);
-        WriteFile("data/se/cnv.wav", "RIFF");
-        WriteFile("data/se/cnv2.wav", "RIFF");
+        WriteWav("data/se/cnv.wav");
+        WriteWav("data/se/cnv2.wav");
         player = std::make_unique<Player>();
         conversation = std::make_unique<Conversation>();
     }
@@ -370,8 +370,8 @@ TEST_F(ConversationTest, NewProgressPicksTheNextTalksScript) {
 TEST_F(ConversationTest, EffectCommandHidesTheBoxForOneHundredFiftyFrames) {
     WritePng("data/img/eventeffect1.png", 30, 30);
     WritePng("data/img/eventeffect2.png", 30, 30);
-    WriteFile("data/se/cnveffect1.wav", "RIFF");
-    WriteFile("data/se/cnveffect2.wav", "RIFF");
+    WriteWav("data/se/cnveffect1.wav");
+    WriteWav("data/se/cnveffect2.wav");
     WriteFile("data/cnv/cnv5.dat", Script({"1", "0", "あ", "", ""}));
     const int imagesBefore = headless().LiveImageCount();
     Begin(5);

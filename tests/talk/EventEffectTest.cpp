@@ -19,8 +19,8 @@ protected:
         GameTest::SetUp();
         WritePng("data/img/eventeffect1.png", 30, 30);
         WritePng("data/img/eventeffect2.png", 16, 16);
-        WriteFile("data/se/cnveffect1.wav", "RIFF");
-        WriteFile("data/se/cnveffect2.wav", "RIFF");
+        WriteWav("data/se/cnveffect1.wav");
+        WriteWav("data/se/cnveffect2.wav");
         effect = std::make_unique<EventEffect>();
     }
     void TearDown() override {

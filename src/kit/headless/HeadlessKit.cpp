@@ -1,32 +1,10 @@
 #include "kit/headless/HeadlessKit.h"
 
+#include "kit/headless/PngCheck.h"
+#include "kit/headless/SoundCheck.h"
+
 #include <algorithm>
-#include <fstream>
-#include <optional>
 #include <utility>
-
-namespace {
-
-// Width and height from a PNG's header, or nothing when the file is not a PNG.
-std::optional<ImageSize> ReadPngSize(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (!std::equal(std::begin(signature), std::end(signature), header)) return std::nullopt;
-    if (!std::equal(header + 12, header + 16, "IHDR")) return std::nullopt;
-    auto big_endian = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) |
-                                (header[at + 2] << 8) | header[at + 3]);
-    };
-    const ImageSize size{big_endian(16), big_endian(20)};
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return size;
-}
-
-bool FileExists(const std::string& path) { return std::ifstream(path).good(); }
-
-}  // namespace
 
 void HeadlessKit::SetCaption(const std::string& caption) { caption_ = caption; }
 void HeadlessKit::SetIcon(const std::string& path) { icon_ = path; }
@@ -89,7 +67,7 @@ void HeadlessKit::SetKey(int code, bool down) {
 void HeadlessKit::ReleaseAllKeys() { keysDown_.clear(); }
 
 int HeadlessKit::LoadImage(const std::string& path) {
-    const auto size = ReadPngSize(path);
+    const auto size = DecodePngSize(path);
     if (!size) return -1;
     const int handle = nextImage_++;
     images_[handle] = Image{path, -1, 0, *size};
@@ -99,7 +77,7 @@ int HeadlessKit::LoadImage(const std::string& path) {
 int HeadlessKit::LoadSplitImage(const std::string& path, int total, int perRow, int rows,
                                 int cellWidth, int cellHeight, int* handles) {
     std::fill(handles, handles + std::max(total, 0), -1);
-    const auto size = ReadPngSize(path);
+    const auto size = DecodePngSize(path);
     if (!size || total <= 0 || perRow <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
         total > perRow * rows || perRow * cellWidth > size->width ||
         rows * cellHeight > size->height) {
@@ -249,7 +227,7 @@ int HeadlessKit::LoadSound(const std::string& path, int /*buffers*/) {
     record.op = SoundRecord::Op::Load;
     record.path = path;
     record.streamed = streaming_;
-    if (!FileExists(path)) {
+    if (!SoundDecodes(path, streaming_)) {
         sounds_.push_back(record);
         return -1;
     }

@@ -9,7 +9,7 @@
 #include "kit/Kit.h"
 
 // A complete backend with no window and no sound device. It keeps image sizes
-// and cell layouts (from the PNG headers), records every draw, text, blend and
+// and cell layouts (a picture loads only when its whole PNG decodes), records every draw, text, blend and
 // sound call, takes scripted keys, pad words and message-box answers, and has
 // a clock that tests set. Everything the game does runs on it unchanged.
 
