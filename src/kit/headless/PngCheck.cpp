@@ -3,9 +3,10 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
+
+#include "kit/headless/FileBytes.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ private:
 }  // namespace
 
 std::optional<ImageSize> DecodePngSize(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    Source source{{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}, 0};
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    Source source{std::move(*bytes), 0};
     if (source.bytes.size() < 8 || png_sig_cmp(source.bytes.data(), 0, 8) != 0) return std::nullopt;
     Reader reader;
     return reader.Decode(source);

@@ -3,12 +3,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "kit/LittleEndian.h"
+#include "kit/headless/FileBytes.h"
 
 namespace {
 
@@ -55,9 +54,9 @@ bool WaveChunksUsable(const std::vector<unsigned char>& bytes) {
 
 bool SoundDecodes(const std::string& path, bool streamed) {
     if (streamed) return OpensAsVorbis(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto read = ReadFileBytes(path);
+    if (!read) return false;
+    const std::vector<unsigned char>& bytes = *read;
     if (bytes.size() >= 4 && Tag(bytes, 0) == "OggS") return OpensAsVorbis(path);
     return bytes.size() >= 12 && Tag(bytes, 0) == "RIFF" && Tag(bytes, 8) == "WAVE" && WaveChunksUsable(bytes);
 }
