@@ -74,9 +74,10 @@ protected:
         }
     }
 
-    // Starts a writer, kills it after `delayUs` microseconds of writing, and
-    // returns how many writes of both files it finished.
-    int KillWriterAfter(int delayUs) {
+    // Starts a writer, kills it after `delayUs` microseconds of writing (counted
+    // from its first finished write when `afterAWrite`), and returns how many
+    // writes of both files it finished.
+    int KillWriterAfter(int delayUs, bool afterAWrite) {
         Writes().store(0);
         int ready[2];
         if (pipe(ready) != 0) return -1;
@@ -89,6 +90,11 @@ protected:
         char go = 0;
         const bool started = read(ready[0], &go, 1) == 1;
         close(ready[0]);
+        // A loaded machine may keep a fresh child from finishing any write
+        // within the delay; waiting for one makes sure some kills land later.
+        for (int waited = 0; started && afterAWrite && Writes().load() == 0 && waited < 5000; ++waited) {
+            usleep(1000);
+        }
         if (started) usleep(static_cast<useconds_t>(delayUs));
         kill(child, SIGKILL);
         int status = 0;
@@ -130,7 +136,7 @@ TEST_F(KilledWriterTest, EachFileHoldsTheOldOrTheNewBytesWhereverTheKillLands) {
     for (int k = 0; k < Kills; ++k) {
         // Spread unevenly, so kills fall at every step of a write (most in the
         // slow one, the flush to disk).
-        finished += KillWriterAfter(static_cast<int>(2 * round.count() * ((k * 37) % Kills) / Kills));
+        finished += KillWriterAfter(static_cast<int>(2 * round.count() * ((k * 37) % Kills) / Kills), k % 10 == 9);
 
         const std::string save = ReadFile(Save::Path);
         const std::string keys = ReadFile(KeyPadIn::ConfigPath);
