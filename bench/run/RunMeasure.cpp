@@ -41,30 +41,44 @@ long PeakRssKb() {
 struct Record {
     long long launchedNs = 0;
     int frames = 0;
-    std::vector<Clock::time_point> starts;  // each frame's draw
-    long long firstPresentNs = 0;           // wall clock, when frame 2 began
+    std::vector<Clock::time_point> starts;  // each frame's flip
+    long long firstPresentNs = 0;           // wall clock, when frame 1 was shown
     double cpuAtSecondBlock = 0;
     double cpuAtEnd = 0;
 };
 
-// Wraps each real scene to stamp every frame, starts the game after the
-// title's three seconds and closes the window at the end. The stamp is taken
-// at the draw, since no scene is updated while a transition runs; the update
-// before it takes microseconds.
-class Stamped : public BaseScene {
+// The real kit, stamping the start of every frame: the loop's first call of
+// a frame is the flip that shows the frame before. A stamp later in the frame
+// would add the software renderer's drawing, done at that flip, to the start.
+class StampingKit : public SdlKit {
 public:
-    Stamped(std::unique_ptr<BaseScene> inner, ISceneChanger* changer, Record& record)
-        : BaseScene(changer), inner_(std::move(inner)), record_(record) {}
+    explicit StampingKit(Record& record) : record_(record) {}
 
-    void Update() override { inner_->Update(); }
-    void Draw() override {
+    int Flip() override {
         record_.starts.push_back(Clock::now());
-        const auto count = static_cast<int>(record_.starts.size());
-        if (count == 2) {
+        const int result = SdlKit::Flip();
+        if (record_.starts.size() == 2) {
             record_.firstPresentNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                          std::chrono::system_clock::now().time_since_epoch())
                                          .count();
         }
+        return result;
+    }
+
+private:
+    Record& record_;
+};
+
+// Wraps each real scene: starts the game after the title's three seconds and
+// closes the window at the end, counting the frames the kit stamped.
+class Paced : public BaseScene {
+public:
+    Paced(std::unique_ptr<BaseScene> inner, ISceneChanger* changer, Record& record)
+        : BaseScene(changer), inner_(std::move(inner)), record_(record) {}
+
+    void Update() override { inner_->Update(); }
+    void Draw() override {
+        const auto count = static_cast<int>(record_.starts.size());
         if (count == BlockFrames + 1) record_.cpuAtSecondBlock = CpuSeconds();
         if (count == TitleFrames) changer_->ChangeScene(SceneId::Game);
         if (count == record_.frames) {
@@ -93,9 +107,9 @@ void Report(const Record& record) {
     // Frame n of a block is due at the block's start + floor(1000 (n - 1) / 60) ms.
     std::vector<double> blocks;
     std::vector<double> deviations;
-    const std::size_t full = record.starts.size() / BlockFrames * BlockFrames;
-    for (std::size_t first = 0; first + BlockFrames < full + 1 && first + BlockFrames < record.starts.size();
-         first += BlockFrames) {
+    // From the second block: the first flip, which maps the window, falls
+    // before the first block's schedule is set and belongs to the start-up.
+    for (std::size_t first = BlockFrames; first + BlockFrames < record.starts.size(); first += BlockFrames) {
         const Clock::time_point base = record.starts[first];
         blocks.push_back(Ms(record.starts[first + BlockFrames] - base));
         for (int n = 1; n < BlockFrames; ++n) {
@@ -125,9 +139,9 @@ int main(int argc, char** argv) {
     record.launchedNs = std::atoll(argv[1]);
     record.frames = std::max(TitleFrames + 2 * BlockFrames, std::atoi(argv[2]) * BlockFrames);
     record.starts.reserve(static_cast<std::size_t>(record.frames));
-    InstallKit(std::make_unique<SdlKit>());
+    InstallKit(std::make_unique<StampingKit>(record));
     RunGame([&record](SceneId id, ISceneChanger* changer) -> std::unique_ptr<BaseScene> {
-        return std::make_unique<Stamped>(MakeScene(id, changer), changer, record);
+        return std::make_unique<Paced>(MakeScene(id, changer), changer, record);
     });
     if (static_cast<int>(record.starts.size()) < record.frames) {
         std::fprintf(stderr, "the game ended after %zu frames\n", record.starts.size());
