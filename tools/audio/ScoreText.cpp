@@ -30,6 +30,18 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+std::vector<std::string_view> SplitCommas(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        auto comma = text.find(',', at);
+        if (comma == std::string_view::npos) comma = text.size();
+        pieces.push_back(text.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return pieces;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 double ParseNumber(std::string_view text, std::string_view what) {
