@@ -37,11 +37,7 @@ def eye(ctx, x, y, r, state, iris=INK, glint=True, lid=None):
         ellipse(ctx, x, y, r * 1.12, r * 1.38)
         fill_stroke(ctx, lid or SKIN)
         ctx.restore()
-        ctx.set_line_width(max(1.1, r * 0.35))
-        set_colour(ctx, INK)
-        ctx.move_to(x - r * 1.1, y)
-        ctx.line_to(x + r * 1.1, y)
-        ctx.stroke()
+        stroke_line(ctx, INK, max(1.1, r * 0.35), x - r * 1.1, y, x + r * 1.1, y)
 
 
 def robe(ctx, cx, top, bottom, half_top, half_bottom, fill, outline=INK, width=2.0):
@@ -65,16 +61,8 @@ def guide(ctx, eyes):
     ctx.rectangle(40, 74, 32, 6)
     fill_stroke(ctx, GOLD, INK, 1.4)
     # Staff with a hanging lantern, held in front.
-    ctx.set_line_width(4.5)
-    set_colour(ctx, INK)
-    ctx.move_to(22, 26)
-    ctx.line_to(26, 106)
-    ctx.stroke()
-    ctx.set_line_width(2.5)
-    set_colour(ctx, WOOD_LIGHT)
-    ctx.move_to(22, 26)
-    ctx.line_to(26, 106)
-    ctx.stroke()
+    stroke_line(ctx, INK, 4.5, 22, 26, 26, 106)
+    stroke_line(ctx, WOOD_LIGHT, 2.5, 22, 26, 26, 106)
     ctx.move_to(22, 26)
     ctx.curve_to(14, 22, 10, 28, 12, 34)
     ctx.set_line_width(3)
@@ -110,11 +98,7 @@ def guide(ctx, eyes):
     ellipse(ctx, 43, 37, 2.4, 2.0)
     fill_stroke(ctx, SKIN_SHADE, INK, 1.0)
     eye(ctx, 49, 34, 2.2, eyes)
-    ctx.set_line_width(2.2)
-    set_colour(ctx, rgb('#f0f0f4'))
-    ctx.move_to(45, 29)
-    ctx.line_to(52, 29.5)
-    ctx.stroke()
+    stroke_line(ctx, rgb('#f0f0f4'), 2.2, 45, 29, 52, 29.5)
     polygon(ctx, [(36, 28), (76, 28), (70, 22), (63, 2), (56, 0), (48, 22)])
     fill_stroke(ctx, shade_lr(rgb('#2f5f8f'), 40, 74), INK, 1.8)
     ellipse(ctx, 56, 27, 22, 4)
@@ -178,11 +162,7 @@ def cap(ctx):
 
 
 def kite(ctx):
-    ctx.set_line_width(0.8)
-    set_colour(ctx, INK)
-    ctx.move_to(20, 40)
-    ctx.line_to(8, 14)
-    ctx.stroke()
+    stroke_line(ctx, INK, 0.8, 20, 40, 8, 14)
     polygon(ctx, [(8, 2), (14, 9), (8, 18), (2, 9)])
     fill_stroke(ctx, rgb('#f0c040'), INK, 1.2)
 

@@ -3,7 +3,8 @@ and the death burst. Soft glows with a bright core, in the moon-green light."""
 
 import math
 
-from artlib import TAU, Sheet, alpha, canvas, fill_stroke, glow, lighten, linear, radial, save, seeded, set_colour, star
+from artlib import (TAU, Sheet, alpha, canvas, fill_stroke, glow, lighten, linear, radial, save, seeded, set_colour,
+                    star, stroke_line)
 from palette import MAGIC, MAGIC_DEEP, MOON, WATER, WATER_LIGHT, WHITE, rgb
 
 
@@ -92,11 +93,8 @@ def death_effect(out):
         for k in range(8):
             a = k * TAU / 8 + i * 0.2
             length = r * (1.0 if k % 2 else 0.7)
-            ctx.move_to(60 + math.cos(a) * 8, 60 + math.sin(a) * 8)
-            ctx.line_to(60 + math.cos(a) * length, 60 + math.sin(a) * length)
-            ctx.set_line_width(3 - i * 0.7)
-            set_colour(ctx, alpha(WHITE, 0.9 - 0.2 * i))
-            ctx.stroke()
+            stroke_line(ctx, alpha(WHITE, 0.9 - 0.2 * i), 3 - i * 0.7, 60 + math.cos(a) * 8, 60 + math.sin(a) * 8,
+                        60 + math.cos(a) * length, 60 + math.sin(a) * length)
     sheet.save(out, 'deadeffect.png')
     surface, ctx = canvas(20, 20)
     glow(ctx, 10, 10, 10, alpha(rgb('#ff8aa8'), 0.7))

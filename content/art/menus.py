@@ -7,7 +7,7 @@ import cairo
 
 import traveller
 from artlib import (TAU, Sheet, alpha, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, rounded_rect, save, seeded, set_colour, smooth, star, text_path)
+                    radial, rounded_rect, save, seeded, set_colour, smooth, star, stroke_line, text_path)
 from palette import (CREAM, FONT_JP, FONT_TITLE, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MINT, MOON, PANEL,
                      PANEL_LIGHT, TEXT_DARK, WHITE, rgb)
 
@@ -79,11 +79,7 @@ def near_shore(ctx, w, h, y, rnd):
     fill_stroke(ctx, linear(0, y - 16, 0, h, [(0, rgb('#2f5a3a')), (1, rgb('#1a3324'))]), alpha(INK, 0.8), 1.6)
     for _ in range(int(w / 8)):
         x = rnd.uniform(0, w)
-        ctx.set_line_width(1.4)
-        set_colour(ctx, rgb('#3f7a4a'))
-        ctx.move_to(x, y + 6)
-        ctx.line_to(x + rnd.uniform(-4, 4), y - rnd.uniform(4, 14))
-        ctx.stroke()
+        stroke_line(ctx, rgb('#3f7a4a'), 1.4, x, y + 6, x + rnd.uniform(-4, 4), y - rnd.uniform(4, 14))
 
 
 def title_picture(out):
@@ -225,11 +221,7 @@ def transition_tile(out):
     fill_stroke(ctx, linear(0, 0, 54, 104, [(0, rgb('#5fc08a')), (0.5, rgb('#2f7f6a')), (1, rgb('#1f4a5a'))]))
     polygon(ctx, [(27, 12), (44, 52), (27, 92), (10, 52)])
     fill_stroke(ctx, linear(0, 12, 0, 92, [(0, alpha(lighten(rgb('#5fc08a'), 0.3), 0.7)), (1, alpha(rgb('#2f7f6a'), 0.3))]))
-    ctx.move_to(27, 14)
-    ctx.line_to(27, 90)
-    ctx.set_line_width(1.2)
-    set_colour(ctx, alpha(MINT, 0.6))
-    ctx.stroke()
+    stroke_line(ctx, alpha(MINT, 0.6), 1.2, 27, 14, 27, 90)
     polygon(ctx, pts)
     ctx.set_line_width(1.5)
     set_colour(ctx, alpha(rgb('#1a3a40'), 0.9))

@@ -7,7 +7,7 @@ import cairo
 
 import traveller
 from artlib import (TAU, Sheet, alpha, ellipse, fill_stroke, glow, lighten, linear, polygon, radial, seeded,
-                    set_colour, smooth, star)
+                    set_colour, smooth, star, stroke_line)
 from palette import ABILITY, INK, MAGIC, MAGIC_DEEP, MOON, WATER, WATER_LIGHT, WHITE, rgb
 
 P = traveller.pose
@@ -238,11 +238,7 @@ def particle(out):
             ctx.curve_to(23, 14, 19, 21, 7, 21)
             ctx.close_path()
             fill_stroke(ctx, lighten(c, 0.25), rgb('#2f8f4f'), 1.1)
-            ctx.move_to(8, 20)
-            ctx.line_to(20, 10)
-            ctx.set_line_width(0.8)
-            set_colour(ctx, rgb('#2f8f4f'))
-            ctx.stroke()
+            stroke_line(ctx, rgb('#2f8f4f'), 0.8, 8, 20, 20, 10)
         else:           # a four-point spark
             star(ctx, 15, 15, 10, 2.4, 4, 0)
             fill_stroke(ctx, lighten(c, 0.55), alpha(c, 1), 1.0)

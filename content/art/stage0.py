@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon, radial,
-                    save, seeded, set_colour, smooth, star)
+                    save, seeded, set_colour, smooth, star, stroke_line)
 from palette import INK, WATER, WATER_LIGHT, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 
@@ -19,11 +19,7 @@ def emblem(ctx, m):
     ctx.curve_to(43, 30, 35, 42, 18, 42)
     ctx.close_path()
     fill_stroke(ctx, alpha(darken(m['brick'], 0.25), 0.9), alpha(INK, 0.7), 1.2)
-    ctx.move_to(20, 40)
-    ctx.line_to(38, 22)
-    ctx.set_line_width(1.2)
-    set_colour(ctx, alpha(lighten(m['brick'], 0.3), 0.9))
-    ctx.stroke()
+    stroke_line(ctx, alpha(lighten(m['brick'], 0.3), 0.9), 1.2, 20, 40, 38, 22)
 
 
 def thorns(ctx, m, rnd):
@@ -91,11 +87,7 @@ def background(out):
     # Sparkles and soft reflections on the water.
     for i in range(60):
         x, y = rnd.uniform(0, 800), rnd.uniform(365, 600)
-        ctx.set_line_width(1.5)
-        set_colour(ctx, alpha(WATER_LIGHT, rnd.uniform(0.3, 0.8)))
-        ctx.move_to(x, y)
-        ctx.line_to(x + rnd.uniform(6, 20), y)
-        ctx.stroke()
+        stroke_line(ctx, alpha(WATER_LIGHT, rnd.uniform(0.3, 0.8)), 1.5, x, y, x + rnd.uniform(6, 20), y)
     # The near meadow the village stands on, and reeds at the shore.
     stagekit.ridge(ctx, rnd, 520, 40, rgb('#78c060'), bumps=6)
     stagekit.ridge(ctx, rnd, 570, 30, rgb('#5eaa4c'), bumps=5)

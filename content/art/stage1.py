@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, save, seeded, set_colour, smooth)
+                    radial, save, seeded, set_colour, smooth, stroke_line)
 from palette import INK, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 
@@ -65,11 +65,7 @@ def background(out):
     ctx.rectangle(110, 380, 590, 10)
     fill_stroke(ctx, rgb('#6a4428'), alpha(INK, 0.8), 1.5)
     glow(ctx, 400, 430, 90, alpha(rgb('#ffcf70'), 0.7))
-    ctx.move_to(400, 390)
-    ctx.line_to(400, 420)
-    ctx.set_line_width(1.5)
-    set_colour(ctx, INK)
-    ctx.stroke()
+    stroke_line(ctx, INK, 1.5, 400, 390, 400, 420)
     ctx.rectangle(393, 420, 14, 18)
     fill_stroke(ctx, rgb('#ffe39a'), INK, 1.5)
     for i in range(50):
@@ -125,11 +121,7 @@ def boulder_piece(ctx, quadrant):
         fill_stroke(ctx, alpha(rgb('#5e4d3c'), 0.6), alpha(INK, 0.4), 0.8)
     ctx.restore()
     # The crack faces, so every piece has an edge of its own.
-    ctx.set_line_width(1.8)
-    set_colour(ctx, INK)
-    ctx.move_to(*pts[0])
-    ctx.line_to(*pts[1])
-    ctx.stroke()
+    stroke_line(ctx, INK, 1.8, *pts[0], *pts[1])
     glow(ctx, *jag[quadrant], 6, alpha(CRYSTAL, 0.6))
 
 

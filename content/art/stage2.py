@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, save, seeded, set_colour, smooth)
+                    radial, save, seeded, set_colour, smooth, stroke_line)
 from palette import INK, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 
@@ -127,11 +127,7 @@ def flyer(ctx, wing_up, alert):
         ctx.arc(20, 29.5, 1.8, 0, TAU)
         set_colour(ctx, rgb('#d01f2a'))
         ctx.fill()
-        ctx.set_line_width(1.8)
-        set_colour(ctx, INK)
-        ctx.move_to(16, 23)
-        ctx.line_to(26, 26)
-        ctx.stroke()
+        stroke_line(ctx, INK, 1.8, 16, 23, 26, 26)
     else:
         ellipse(ctx, 21, 29, 3.2, 3.4)
         fill_stroke(ctx, WHITE, INK, 1.1)

@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, Sheet, alpha, blob, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear,
-                    polygon, radial, save, seeded, set_colour, smooth, star)
+                    polygon, radial, save, seeded, set_colour, smooth, star, stroke_line)
 from palette import INK, MAGIC, MOON, WHITE, rgb
 from stagekit import CELL, swayed
 
@@ -29,11 +29,7 @@ def shards(ctx, m, rnd):
                       (x + w / 2, 58)])
         fill_stroke(ctx, linear(x - w / 2, 0, x + w / 2, 0, [(0, lighten(SHARD, 0.5)), (0.5, SHARD), (0.51, darken(SHARD, 0.25)),
                                                             (1, darken(SHARD, 0.45))]), INK, 1.4)
-        ctx.set_line_width(1.0)
-        set_colour(ctx, alpha(rgb('#ff3a6a'), 0.9))
-        ctx.move_to(x, 56)
-        ctx.line_to(tip[0], tip[1] + h * 0.3)
-        ctx.stroke()
+        stroke_line(ctx, alpha(rgb('#ff3a6a'), 0.9), 1.0, x, 56, tip[0], tip[1] + h * 0.3)
     from palette import HAZARD_TIP
     rounded_plate = rgb('#2a2448')
     from artlib import rounded_rect

@@ -15,7 +15,7 @@ import math
 import cairo
 
 from artlib import (TAU, Sheet, alpha, darken, ellipse, fill_stroke, glow, lighten, linear, mix, polygon, radial,
-                    rounded_rect, seeded, set_colour, smooth, speckle)
+                    rounded_rect, seeded, set_colour, smooth, speckle, stroke_line)
 from palette import HAZARD_DARK, HAZARD_RED, HAZARD_TIP, INK, WATER, WATER_LIGHT, WHITE
 
 CELL = 60
@@ -64,11 +64,7 @@ def bricks(ctx, m, rnd, worn=False):
             rounded_rect(ctx, x + 1.2, y + 1.2, 27.6, 17.6, 2.5)
             ctx.set_source(linear(0, y, 0, y + 20, [(0, lighten(c, 0.18)), (0.25, c), (1, darken(c, 0.2))]))
             ctx.fill()
-            ctx.set_line_width(1.0)
-            set_colour(ctx, alpha(lighten(c, 0.35), 0.7))
-            ctx.move_to(x + 3, y + 2.4)
-            ctx.line_to(x + 26, y + 2.4)
-            ctx.stroke()
+            stroke_line(ctx, alpha(lighten(c, 0.35), 0.7), 1.0, x + 3, y + 2.4, x + 26, y + 2.4)
     speckle(ctx, CELL, CELL, rnd, [alpha(darken(m['brick'], 0.3), 0.6)], 14, (0.5, 1.1))
     if worn:
         ctx.set_line_width(1.2)
@@ -177,25 +173,13 @@ def top(ctx, m, rnd, left_end=False, right_end=False):
         ctx.line_to(x + rnd.uniform(-1.5, 1.5), 6 - h + 2)
         ctx.stroke()
         x += rnd.uniform(4, 7)
-    set_colour(ctx, alpha(WHITE, 0.35))
-    ctx.set_line_width(1.4)
-    ctx.move_to(x0 + 4, 6.5)
-    ctx.line_to(x1 - 4, 6.5)
-    ctx.stroke()
+    stroke_line(ctx, alpha(WHITE, 0.35), 1.4, x0 + 4, 6.5, x1 - 4, 6.5)
     # A line of surface above the cap so the top reads against any background.
-    ctx.set_line_width(1.8)
-    set_colour(ctx, INK)
-    ctx.move_to(x0 + (2 if left_end else 0), 4)
-    ctx.line_to(x1 - (2 if right_end else 0), 4)
-    ctx.stroke()
+    stroke_line(ctx, INK, 1.8, x0 + (2 if left_end else 0), 4, x1 - (2 if right_end else 0), 4)
 
 
 def side_edge(ctx, x):
-    ctx.set_line_width(1.8)
-    set_colour(ctx, INK)
-    ctx.move_to(x, 8)
-    ctx.line_to(x, CELL)
-    ctx.stroke()
+    stroke_line(ctx, INK, 1.8, x, 8, x, CELL)
 
 
 def slope(ctx, m, rnd, rising):
@@ -215,24 +199,12 @@ def slope(ctx, m, rnd, rising):
     g = m['top']
     polygon(ctx, [(-3, CELL + 3), (CELL + 3, -3), (CELL + 3, 9), (9, CELL + 3)])
     fill_stroke(ctx, linear(30, 30, 36, 36, [(0, lighten(g, 0.2)), (1, darken(g, 0.2))]), None)
-    ctx.set_line_width(1.8)
-    set_colour(ctx, INK)
-    ctx.move_to(0, CELL)
-    ctx.line_to(CELL, 0)
-    ctx.stroke()
-    ctx.set_line_width(1.2)
-    set_colour(ctx, alpha(darken(g, 0.4), 0.9))
-    ctx.move_to(9, CELL + 3)
-    ctx.line_to(CELL + 3, 9)
-    ctx.stroke()
+    stroke_line(ctx, INK, 1.8, 0, CELL, CELL, 0)
+    stroke_line(ctx, alpha(darken(g, 0.4), 0.9), 1.2, 9, CELL + 3, CELL + 3, 9)
     for i in range(8):
         t = (i + 0.5) / 8
         x, y = t * CELL, CELL - t * CELL
-        set_colour(ctx, lighten(g, 0.45))
-        ctx.set_line_width(1.1)
-        ctx.move_to(x + 1, y + 1)
-        ctx.line_to(x - 0.5, y - 2.5)
-        ctx.stroke()
+        stroke_line(ctx, lighten(g, 0.45), 1.1, x + 1, y + 1, x - 0.5, y - 2.5)
     ctx.restore()
 
 

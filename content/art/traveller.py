@@ -6,7 +6,7 @@ import math
 
 import cairo
 
-from artlib import (TAU, alpha, darken, ellipse, fill_stroke, lighten, linear, radial, set_colour, smooth)
+from artlib import (TAU, alpha, darken, ellipse, fill_stroke, lighten, linear, radial, set_colour, smooth, stroke_line)
 from palette import (BOOT, CLOAK, CLOAK_DARK, CLOAK_LIGHT, HAIR, INK, MAGIC, MAGIC_DEEP, SCARF, SCARF_DARK,
                      SKIN, SKIN_SHADE, WOOD, WOOD_LIGHT)
 
@@ -116,16 +116,8 @@ def _staff(ctx, p):
     ctx.translate(17, 38 - p['staff_dy'])
     ctx.rotate(p['staff'])
     # Shaft.
-    ctx.move_to(0, -24)
-    ctx.line_to(0.8, 20)
-    ctx.set_line_width(3.6)
-    set_colour(ctx, INK)
-    ctx.stroke()
-    ctx.move_to(0, -24)
-    ctx.line_to(0.8, 20)
-    ctx.set_line_width(1.8)
-    set_colour(ctx, WOOD_LIGHT)
-    ctx.stroke()
+    stroke_line(ctx, INK, 3.6, 0, -24, 0.8, 20)
+    stroke_line(ctx, WOOD_LIGHT, 1.8, 0, -24, 0.8, 20)
     # A crescent hook holding the gem.
     ctx.move_to(0, -23)
     ctx.curve_to(-7, -25, -7, -34, 0, -35)

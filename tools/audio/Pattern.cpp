@@ -74,16 +74,11 @@ void PatternWriter::Add(std::string_view word) {
 
 void PatternWriter::AddNotes(std::string_view pitches, double beats) {
     sounding.clear();
-    std::size_t at = 0;
-    while (at <= pitches.size()) {
-        auto comma = pitches.find(',', at);
-        if (comma == std::string_view::npos) comma = pitches.size();
-        const std::string_view name = pitches.substr(at, comma - at);
+    for (std::string_view name : SplitCommas(pitches)) {
         PatternNote note{pattern.beats, beats, std::nullopt, velocity};
         if (name != "x") note.midi = ParsePitch(name);
         sounding.push_back(pattern.notes.size());
         pattern.notes.push_back(note);
-        at = comma + 1;
     }
 }
 

@@ -176,7 +176,7 @@ Rendered RenderSound(const Score& score) {
     for (const Note& note : score.notes) {
         const Instrument& in = score.instruments[note.instrument];
         const double seconds = (note.beat + note.beats * in.legato) * samplesPerBeat / SampleRate;
-        endSeconds = std::max(endSeconds, seconds + std::max(in.release, 0.006));
+        endSeconds = std::max(endSeconds, seconds + ReleaseSeconds(in));
     }
     const auto frames = static_cast<std::size_t>(std::ceil((endSeconds + score.tail) * SampleRate));
 

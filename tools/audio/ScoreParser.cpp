@@ -28,6 +28,15 @@ bool IsName(std::string_view text) {
     return true;
 }
 
+// The name=value words from `first` on.
+template <typename Owner>
+void ApplySettings(Owner& owner, const Words& words, std::size_t first) {
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const auto [key, value] = SplitSetting(words[i]);
+        ApplySetting(owner, key, value);
+    }
+}
+
 // One entry of a part: "name", "name+5" (transposed), "name*3" (repeated), or "-" (a bar of rest).
 struct Placement {
     std::string_view name;
@@ -117,15 +126,9 @@ private:
             ExpectCount(words, 2, "loudness DECIBELS");
             score.loudnessDb = ParseNumberIn(words[1], "the loudness", -60.0, 0.0);
         } else if (word == "reverb") {
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const auto [key, value] = SplitSetting(words[i]);
-                ApplySetting(score.reverb, key, value);
-            }
+            ApplySettings(score.reverb, words, 1);
         } else if (word == "delay") {
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const auto [key, value] = SplitSetting(words[i]);
-                ApplySetting(score.delay, key, value);
-            }
+            ApplySettings(score.delay, words, 1);
         } else if (word == "instrument") {
             InstrumentLine(words);
         } else if (word == "pattern") {
@@ -161,10 +164,7 @@ private:
         Instrument instrument;
         instrument.name = std::string(words[1]);
         instrument.wave = ParseWave(words[2]);
-        for (std::size_t i = 3; i < words.size(); ++i) {
-            const auto [key, value] = SplitSetting(words[i]);
-            ApplySetting(instrument, key, value);
-        }
+        ApplySettings(instrument, words, 3);
         if (!instrument.ratios.empty() && instrument.ratios.size() != instrument.partials.size()) {
             throw ScoreError("'ratios' needs one value for each of the 'partials'");
         }

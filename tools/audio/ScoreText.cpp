@@ -5,6 +5,15 @@
 #include <cmath>
 
 namespace audio {
+namespace {
+
+template <typename Number>
+[[noreturn]] void OutOfRange(std::string_view text, std::string_view what, Number low, Number high) {
+    throw ScoreError(std::string(what) + " must be from " + std::to_string(low) + " to " + std::to_string(high) +
+                     ", not " + Quoted(text));
+}
+
+}  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -21,6 +30,18 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+std::vector<std::string_view> SplitCommas(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        auto comma = text.find(',', at);
+        if (comma == std::string_view::npos) comma = text.size();
+        pieces.push_back(text.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return pieces;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 double ParseNumber(std::string_view text, std::string_view what) {
@@ -35,10 +56,7 @@ double ParseNumber(std::string_view text, std::string_view what) {
 
 double ParseNumberIn(std::string_view text, std::string_view what, double low, double high) {
     const double value = ParseNumber(text, what);
-    if (value < low || value > high) {
-        throw ScoreError(std::string(what) + " must be from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not " + Quoted(text));
-    }
+    if (value < low || value > high) OutOfRange(text, what, low, high);
     return value;
 }
 
@@ -49,10 +67,7 @@ int ParseWholeIn(std::string_view text, std::string_view what, int low, int high
     if (text.empty() || error != std::errc() || stop != end) {
         throw ScoreError(std::string(what) + " must be a whole number, not " + Quoted(text));
     }
-    if (value < low || value > high) {
-        throw ScoreError(std::string(what) + " must be from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not " + Quoted(text));
-    }
+    if (value < low || value > high) OutOfRange(text, what, low, high);
     return value;
 }
 

@@ -17,6 +17,9 @@ public:
 // Splits on blanks; a word starting with '#' ends the line (so c#4 stays a note).
 std::vector<std::string_view> SplitWords(std::string_view line);
 
+// "a,b,c" into its pieces, empty ones kept (so a stray comma is an error).
+std::vector<std::string_view> SplitCommas(std::string_view text);
+
 // A plain decimal number; anything else is a ScoreError naming `what`.
 double ParseNumber(std::string_view text, std::string_view what);
 double ParseNumberIn(std::string_view text, std::string_view what, double low, double high);

@@ -75,13 +75,7 @@ bool ApplyNumber(const std::array<NumberSetting<Owner>, Count>& table, Owner& ow
 
 std::vector<double> ParseList(std::string_view text, std::string_view key) {
     std::vector<double> values;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        auto comma = text.find(',', at);
-        if (comma == std::string_view::npos) comma = text.size();
-        values.push_back(ParseNumberIn(text.substr(at, comma - at), Quoted(key), 0.0, 64.0));
-        at = comma + 1;
-    }
+    for (std::string_view piece : SplitCommas(text)) values.push_back(ParseNumberIn(piece, Quoted(key), 0.0, 64.0));
     if (values.size() > 32) throw ScoreError(Quoted(key) + " takes at most 32 values");
     return values;
 }

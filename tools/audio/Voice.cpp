@@ -19,7 +19,7 @@ class Envelope {
 public:
     Envelope(const Instrument& in, double gate)
         : attack(std::max(in.attack, MinAttack)), decay(in.decay), sustain(in.sustain),
-          release(std::max(in.release, MinRelease)), gate(gate), atGate(Held(gate)) {}
+          release(ReleaseSeconds(in)), gate(gate), atGate(Held(gate)) {}
 
     double Level(double t) const {
         if (t < gate) return Held(t);
@@ -72,6 +72,8 @@ private:
 };
 
 }  // namespace
+
+double ReleaseSeconds(const Instrument& instrument) { return std::max(instrument.release, MinRelease); }
 
 std::vector<float> RenderNote(const Instrument& instrument, const NoteRequest& note) {
     const Envelope envelope(instrument, note.gateSeconds);

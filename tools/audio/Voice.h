@@ -15,6 +15,9 @@ struct NoteRequest {
     std::uint32_t seed = 1;
 };
 
+// How long a note rings on after its gate; shorter releases click.
+double ReleaseSeconds(const Instrument& instrument);
+
 // One note, dry and mono, from its start to the end of its release.
 std::vector<float> RenderNote(const Instrument& instrument, const NoteRequest& note);
 
