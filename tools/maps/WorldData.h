@@ -64,6 +64,10 @@ struct World {
 // the game can ask for.
 World Load(std::vector<std::string>& errors);
 
+// The area's grid on one difficulty; nullptr when the world has no such area
+// or the area has no file for that difficulty.
+const Grid* FindGrid(const World& world, const AreaKey& key, int difficulty);
+
 std::string Name(const AreaKey& key);
 
 }  // namespace world_data
