@@ -4,6 +4,7 @@
 
 #include "WorldRules.h"
 #include "kit/DataFile.h"
+#include "talk/Conversation.h"
 #include "talk/ConversationScript.h"
 
 namespace story_chain {
@@ -12,7 +13,7 @@ namespace {
 using world_data::AreaKey;
 using world_rules::Side;
 
-constexpr int LineSize = 50;   // a conversation's line buffer
+constexpr int LineSize = Conversation::LineSize;
 constexpr int MostSteps = 256;  // progress is stored in one byte
 
 struct Talk {
