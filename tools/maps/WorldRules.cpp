@@ -59,6 +59,14 @@ void CheckEdges(const world_data::World& world, const AreaKey& key, int d, const
     }
 }
 
+// A character's feet on the cell top at y: the cell under its centre carries
+// it and the one above is not solid.
+bool StandsOnFloor(const Grid& grid, int centre, int y) {
+    const int floor = y / Cell;
+    const int column = centre / Cell;
+    return geometry::Supports(grid.Code(floor, column)) && !geometry::Blocks(grid.Code(floor - 1, column));
+}
+
 // A character stands on a floor, and the player can stand beside it, facing
 // it, where the talk test looks.
 void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::string& where,
@@ -71,10 +79,7 @@ void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::str
         errors.push_back(who + "not on a cell top inside the area");
         return;
     }
-    const int floor = chara.y / Cell;
-    if (!geometry::Supports(grid.Code(floor, centre / Cell)) || geometry::Blocks(grid.Code(floor - 1, centre / Cell))) {
-        errors.push_back(who + "does not stand on a floor");
-    }
+    if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
     const int half = width / 2;
     const int quarter = width / 4;
     bool talkable = false;
@@ -172,10 +177,7 @@ void CheckEnding(const world_data::World& world, std::vector<std::string>& error
             errors.push_back(who + "not in view on a cell top");
             continue;
         }
-        const int floor = chara.y / Cell;
-        if (!geometry::Supports(grid.Code(floor, centre / Cell)) || geometry::Blocks(grid.Code(floor - 1, centre / Cell))) {
-            errors.push_back(who + "does not stand on a floor");
-        }
+        if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
     }
 }
 
