@@ -34,11 +34,4 @@ std::optional<int> CodeOf(char symbol) {
     return std::nullopt;
 }
 
-char SymbolOf(int code) {
-    for (const auto& [s, c] : Table) {
-        if (c == code && s != StartMarker) return s;
-    }
-    return '?';
-}
-
 }  // namespace legend

@@ -10,7 +10,5 @@ namespace legend {
 inline constexpr char StartMarker = '@';
 
 std::optional<int> CodeOf(char symbol);
-// The symbol that draws a code (the first one listed for it); '?' for none.
-char SymbolOf(int code);
 
 }  // namespace legend

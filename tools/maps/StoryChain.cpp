@@ -4,6 +4,7 @@
 
 #include "WorldRules.h"
 #include "kit/DataFile.h"
+#include "talk/Conversation.h"
 #include "talk/ConversationScript.h"
 
 namespace story_chain {
@@ -12,14 +13,8 @@ namespace {
 using world_data::AreaKey;
 using world_rules::Side;
 
-constexpr int LineSize = 50;   // a conversation's line buffer
+constexpr int LineSize = Conversation::LineSize;
 constexpr int MostSteps = 256;  // progress is stored in one byte
-
-const world_data::Grid* GridOf(const world_data::World& world, const AreaKey& key, int difficulty) {
-    const auto found = world.areas.find(key);
-    if (found == world.areas.end() || !found->second.present[static_cast<std::size_t>(difficulty)]) return nullptr;
-    return &found->second.grids[static_cast<std::size_t>(difficulty)];
-}
 
 struct Talk {
     AreaKey area;
@@ -85,19 +80,19 @@ bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::s
 
 std::set<AreaKey> Reachable(const world_data::World& world, int difficulty, int progress) {
     std::set<AreaKey> seen;
-    if (!GridOf(world, NewGameArea, difficulty)) return seen;
+    if (!world_data::FindGrid(world, NewGameArea, difficulty)) return seen;
     std::deque<AreaKey> queue{NewGameArea};
     seen.insert(NewGameArea);
     const auto visit = [&](const AreaKey& key) {
-        if (GridOf(world, key, difficulty) && seen.insert(key).second) queue.push_back(key);
+        if (world_data::FindGrid(world, key, difficulty) && seen.insert(key).second) queue.push_back(key);
     };
     while (!queue.empty()) {
         const AreaKey key = queue.front();
         queue.pop_front();
-        const world_data::Grid& grid = *GridOf(world, key, difficulty);
+        const world_data::Grid& grid = *world_data::FindGrid(world, key, difficulty);
         for (Side side : {Side::Left, Side::Right, Side::Up, Side::Down}) {
             const AreaKey next = world_rules::Neighbour(key, side);
-            const world_data::Grid* other = GridOf(world, next, difficulty);
+            const world_data::Grid* other = world_data::FindGrid(world, next, difficulty);
             if (other && world_rules::EdgeOpen(grid, *other, side)) visit(next);
         }
         for (const auto& gate : world.areas.at(key).gates) {

@@ -144,6 +144,12 @@ std::string Name(const AreaKey& key) {
            std::to_string(std::get<2>(key));
 }
 
+const Grid* FindGrid(const World& world, const AreaKey& key, int difficulty) {
+    const auto found = world.areas.find(key);
+    if (found == world.areas.end() || !found->second.present[static_cast<std::size_t>(difficulty)]) return nullptr;
+    return &found->second.grids[static_cast<std::size_t>(difficulty)];
+}
+
 World Load(std::vector<std::string>& errors) {
     World world;
     for (int d = 0; d < 2; ++d) {

@@ -6,12 +6,14 @@
 #include <tuple>
 #include <vector>
 
+#include "stage/AreaFile.h"
+
 // The compiled world as the game reads it from ./data, through the game's
 // own readers, with every problem found on the way.
 namespace world_data {
 
-inline constexpr int Rows = 20;
-inline constexpr int Columns = 30;
+inline constexpr int Rows = area_file::Rows;
+inline constexpr int Columns = area_file::Columns;
 inline constexpr int Cell = 60;
 
 using AreaKey = std::tuple<int, int, int>;  // stage, row, column
@@ -63,6 +65,10 @@ struct World {
 // CR LF, fit the game's line buffer and parse completely; names must be ones
 // the game can ask for.
 World Load(std::vector<std::string>& errors);
+
+// The area's grid on one difficulty; nullptr when the world has no such area
+// or the area has no file for that difficulty.
+const Grid* FindGrid(const World& world, const AreaKey& key, int difficulty);
 
 std::string Name(const AreaKey& key);
 

@@ -37,12 +37,6 @@ Side Opposite(Side side) {
 
 int Length(Side side) { return side == Side::Left || side == Side::Right ? Rows : Columns; }
 
-const world_data::Area* Find(const world_data::World& world, const AreaKey& key, int difficulty) {
-    const auto found = world.areas.find(key);
-    if (found == world.areas.end() || !found->second.present[static_cast<std::size_t>(difficulty)]) return nullptr;
-    return &found->second;
-}
-
 // An open boundary needs a neighbour whose facing boundary opens at the same
 // cells; only the top may stay open with nothing beyond (the player falls back).
 void CheckEdges(const world_data::World& world, const AreaKey& key, int d, const std::string& where,
@@ -50,20 +44,27 @@ void CheckEdges(const world_data::World& world, const AreaKey& key, int d, const
     const Grid& grid = world.areas.at(key).grids[static_cast<std::size_t>(d)];
     for (Side side : Sides) {
         const std::string edge = where + ", " + SideNames[static_cast<int>(side)] + " edge: ";
-        const world_data::Area* next = Find(world, Neighbour(key, side), d);
+        const Grid* next = world_data::FindGrid(world, Neighbour(key, side), d);
         bool open = false;
         for (int i = 0; i < Length(side); ++i) open |= geometry::Open(BoundaryCode(grid, side, i));
         if (!next) {
             if (open && side != Side::Up) errors.push_back(edge + "open, but no area lies beyond");
             continue;
         }
-        const Grid& other = next->grids[static_cast<std::size_t>(d)];
         for (int i = 0; i < Length(side); ++i) {
-            if (geometry::Open(BoundaryCode(grid, side, i)) != geometry::Open(BoundaryCode(other, Opposite(side), i))) {
+            if (geometry::Open(BoundaryCode(grid, side, i)) != geometry::Open(BoundaryCode(*next, Opposite(side), i))) {
                 errors.push_back(edge + "cell " + std::to_string(i) + " does not match the next area");
             }
         }
     }
+}
+
+// A character's feet on the cell top at y: the cell under its centre carries
+// it and the one above is not solid.
+bool StandsOnFloor(const Grid& grid, int centre, int y) {
+    const int floor = y / Cell;
+    const int column = centre / Cell;
+    return geometry::Supports(grid.Code(floor, column)) && !geometry::Blocks(grid.Code(floor - 1, column));
 }
 
 // A character stands on a floor, and the player can stand beside it, facing
@@ -78,10 +79,7 @@ void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::str
         errors.push_back(who + "not on a cell top inside the area");
         return;
     }
-    const int floor = chara.y / Cell;
-    if (!geometry::Supports(grid.Code(floor, centre / Cell)) || geometry::Blocks(grid.Code(floor - 1, centre / Cell))) {
-        errors.push_back(who + "does not stand on a floor");
-    }
+    if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
     const int half = width / 2;
     const int quarter = width / 4;
     bool talkable = false;
@@ -97,7 +95,7 @@ void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::str
 void CheckGate(const world_data::World& world, const world_data::Gate& gate, int d, const Grid& grid,
                const std::string& where, std::vector<std::string>& errors) {
     const std::string what = where + ", gate to " + world_data::Name(gate.target) + ": ";
-    if (!Find(world, gate.target, d)) errors.push_back(what + "the target area is missing");
+    if (!world_data::FindGrid(world, gate.target, d)) errors.push_back(what + "the target area is missing");
     if (gate.need < 0) errors.push_back(what + "a negative progress");
     bool enterable = false;
     for (int y = gate.y; y <= gate.y + 180 && !enterable; ++y) {
@@ -165,12 +163,12 @@ void CheckAreas(const world_data::World& world, std::vector<std::string>& errors
 }
 
 void CheckEnding(const world_data::World& world, std::vector<std::string>& errors) {
-    const world_data::Area* village = Find(world, AreaKey{0, 0, 1}, 0);
+    const Grid* village = world_data::FindGrid(world, AreaKey{0, 0, 1}, 0);
     if (!village) {
         errors.push_back("ending: area 0 0 1 is missing");
         return;
     }
-    const Grid& grid = village->grids[0];
+    const Grid& grid = *village;
     if (!geometry::CanStand(grid, 1200, 630)) errors.push_back("ending: the player at (1200, 630) has no floor");
     for (const auto& chara : world.endingCharas) {
         const int centre = chara.x + geometry::CharaWidth(chara.type) / 2;
@@ -179,10 +177,7 @@ void CheckEnding(const world_data::World& world, std::vector<std::string>& error
             errors.push_back(who + "not in view on a cell top");
             continue;
         }
-        const int floor = chara.y / Cell;
-        if (!geometry::Supports(grid.Code(floor, centre / Cell)) || geometry::Blocks(grid.Code(floor - 1, centre / Cell))) {
-            errors.push_back(who + "does not stand on a floor");
-        }
+        if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
     }
 }
 

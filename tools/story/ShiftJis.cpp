@@ -1,41 +1,10 @@
 #include "ShiftJis.h"
 
-#include <iconv.h>
-
 #include <cstdio>
-#include <optional>
+
+#include "kit/Sjis.h"
 
 namespace {
-
-// "CP932", not "SHIFT_JIS": they map characters such as ～ (0x8160) differently.
-constexpr const char* CodePage = "CP932";
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // The whole input converted, or nothing when any of it has no form.
-    std::optional<std::string> Run(std::string_view input) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char out[16];
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* at = out;
-        std::size_t outLeft = sizeof out;
-        if (iconv(cd_, &in, &inLeft, &at, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-        return std::string(out, static_cast<std::size_t>(at - out));
-    }
-
-private:
-    iconv_t cd_;
-};
 
 // Length of the UTF-8 sequence starting at `text`, 0 when it is malformed.
 std::size_t Utf8Length(std::string_view text) {
@@ -86,10 +55,6 @@ std::string OddRun(const std::string& where) {
 }  // namespace
 
 EncodedLine EncodePageLine(std::string_view utf8) {
-    Converter toSjis(CodePage, "UTF-8");
-    Converter back("UTF-8", CodePage);
-    if (!toSjis.valid() || !back.valid()) return {"", "this system's iconv has no CP932 code page"};
-
     std::string bytes;
     std::size_t halfWidthRun = 0;
     for (std::size_t column = 1; !utf8.empty(); ++column) {
@@ -99,23 +64,24 @@ EncodedLine EncodePageLine(std::string_view utf8) {
         utf8.remove_prefix(length);
         const unsigned code = CodePoint(character);
         if (code < 0x20 || code == 0x7F) return {"", Describe(character, column) + " is a control character"};
-        const auto sjis = toSjis.Run(character);
-        if (!sjis || sjis->empty()) {
+        // The conversion writes '?' for a character it has no form for.
+        const std::string sjis = Utf8ToSjis(character);
+        if (sjis.empty() || (sjis == "?" && character != "?")) {
             return {"", Describe(character, column) + " has no Shift_JIS (CP932) form" + Suggestion(code)};
         }
         // The game decodes what it draws; a character must come back as itself.
-        const auto shown = back.Run(*sjis);
-        if (!shown || *shown != character) {
-            return {"", Describe(character, column) + " would show as '" + shown.value_or("?") + "'" + Suggestion(code)};
+        const std::string shown = SjisToUtf8(sjis);
+        if (shown != character) {
+            return {"", Describe(character, column) + " would show as '" + shown + "'" + Suggestion(code)};
         }
-        if (sjis->size() == 1) {
+        if (sjis.size() == 1) {
             ++halfWidthRun;
         } else if (halfWidthRun % 2 != 0) {
             return {"", OddRun("before character " + std::to_string(column))};
         } else {
             halfWidthRun = 0;
         }
-        bytes += *sjis;
+        bytes += sjis;
     }
     if (halfWidthRun % 2 != 0) return {"", OddRun("at the end of the line")};
     if (bytes.size() > MaxLineBytes) {
