@@ -15,6 +15,7 @@
 
 #include "OpenWatch.h"
 #include "ReplayRunner.h"
+#include "stage/AreaFile.h"
 #include "state/Save.h"
 #include "support/DataMirror.h"
 
@@ -178,10 +179,9 @@ private:
         // A damaged gate list may name any area; everything else keeps the
         // player in areas that exist.
         if (target_.file.starts_with("data/arc/")) return;
-        const std::string area = "/stg/" + std::to_string(save.difficulty) + "/area" + std::to_string(save.stage) +
-                                 std::to_string(save.areaRow) + std::to_string(save.areaColumn) + ".dat";
+        const fs::path area = area_file::AreaPath(save.difficulty, save.stage, save.areaRow, save.areaColumn);
         if (!within(save.stage, 0, 9) || !within(save.areaRow, 0, 9) || !within(save.areaColumn, 0, 9) ||
-            !fs::exists(dataDir_ + area)) {
+            !fs::exists(fs::path(dataDir_) / area.lexically_relative("data"))) {
             Fail("the save names an area that does not exist", -1);
         }
     }
