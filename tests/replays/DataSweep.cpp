@@ -335,14 +335,6 @@ private:
 SweepReport Sweep(const SweepOptions& options) {
     SweepReport report;
     Sweeper sweeper(options, report);
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(options.dataDir) / options.folder)) {
-        if (entry.is_regular_file()) {
-            files.push_back("data/" + fs::relative(entry.path(), options.dataDir).string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-
     // Each file on the first route that opens it.
     std::vector<std::vector<Target>> byRoute(options.routes.size());
     std::set<std::string> placed;
@@ -353,7 +345,7 @@ SweepReport Sweep(const SweepOptions& options) {
         }
     }
     std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.second.file < b.second.file; });
-    for (const std::string& file : files) {
+    for (const std::string& file : DataFiles(options.dataDir, options.folder)) {
         if (!placed.count(file)) report.unread.push_back(file);
     }
     for (std::size_t d = 0; d < std::size(DataMirror::AllDamages); ++d) {
