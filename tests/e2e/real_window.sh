@@ -13,27 +13,13 @@ game=$(realpath "$1")
 build=$(realpath "$2")
 use_shots "$build" real-window
 
-# The game plays in the build folder beside its data; until the art exists,
-# in a scratch copy with stand-in pictures.
+# The game plays in the build folder beside its data.
 game_pid=""
-scratch=""
 cleanup() {
   if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
 }
 trap cleanup EXIT
-
-folder=$build
-if [ ! -f "$build/data/img/title.png" ]; then
-  scratch=$(mktemp -d "$build/e2e-scratch.XXXXXX")
-  folder=$scratch
-  mkdir -p "$folder/data"
-  [ -d "$build/data" ] && cp -r "$build/data/." "$folder/data/"
-  mkdir -p "$folder/data/img"
-  convert -size 340x440 xc:'#2f6b3a' -fill '#d9b44a' -draw 'circle 170,170 170,60' "$folder/data/img/title.png"
-  convert -size 380x160 xc:'#20305a' "$folder/data/img/titlelogo.png"
-fi
-cd "$folder"
+cd "$build"
 
 start_game
 # The intro fades the title in over its first second and the logo over the

@@ -15,6 +15,7 @@
 
 #include "OpenWatch.h"
 #include "ReplayRunner.h"
+#include "stage/AreaFile.h"
 #include "state/Save.h"
 #include "support/DataMirror.h"
 
@@ -178,10 +179,9 @@ private:
         // A damaged gate list may name any area; everything else keeps the
         // player in areas that exist.
         if (target_.file.starts_with("data/arc/")) return;
-        const std::string area = "/stg/" + std::to_string(save.difficulty) + "/area" + std::to_string(save.stage) +
-                                 std::to_string(save.areaRow) + std::to_string(save.areaColumn) + ".dat";
+        const fs::path area = area_file::AreaPath(save.difficulty, save.stage, save.areaRow, save.areaColumn);
         if (!within(save.stage, 0, 9) || !within(save.areaRow, 0, 9) || !within(save.areaColumn, 0, 9) ||
-            !fs::exists(dataDir_ + area)) {
+            !fs::exists(fs::path(dataDir_) / area.lexically_relative("data"))) {
             Fail("the save names an area that does not exist", -1);
         }
     }
@@ -335,14 +335,6 @@ private:
 SweepReport Sweep(const SweepOptions& options) {
     SweepReport report;
     Sweeper sweeper(options, report);
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(options.dataDir) / options.folder)) {
-        if (entry.is_regular_file()) {
-            files.push_back("data/" + fs::relative(entry.path(), options.dataDir).string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-
     // Each file on the first route that opens it.
     std::vector<std::vector<Target>> byRoute(options.routes.size());
     std::set<std::string> placed;
@@ -353,7 +345,7 @@ SweepReport Sweep(const SweepOptions& options) {
         }
     }
     std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.second.file < b.second.file; });
-    for (const std::string& file : files) {
+    for (const std::string& file : DataFiles(options.dataDir, options.folder)) {
         if (!placed.count(file)) report.unread.push_back(file);
     }
     for (std::size_t d = 0; d < std::size(DataMirror::AllDamages); ++d) {

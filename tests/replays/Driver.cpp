@@ -24,7 +24,7 @@ bool Compare(double left, const std::string& op, double right) {
 
 bool Holds(const Condition& condition, const GameView& view) {
     return std::all_of(condition.tests.begin(), condition.tests.end(), [&](const Test& test) {
-        return Compare(view.Get(test.variable), test.op, test.value);
+        return Compare(view.Get(test.variable).value_or(0.0), test.op, test.value);
     });
 }
 

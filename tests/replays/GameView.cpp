@@ -57,7 +57,7 @@ GameView GameView::Of(BaseScene* scene, int endings) {
     return view;
 }
 
-double GameView::Get(const std::string& variable) const {
+std::optional<double> GameView::Get(const std::string& variable) const {
     if (variable == "scene") return scene;
     if (variable == "title") return title;
     if (variable == "paused") return paused;
@@ -73,7 +73,7 @@ double GameView::Get(const std::string& variable) const {
     if (variable == "deaths") return deaths;
     if (variable == "difficulty") return difficulty;
     if (variable == "endings") return endings;
-    return 0.0;
+    return std::nullopt;
 }
 
 std::string GameView::Describe() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class BaseScene;
@@ -27,7 +28,9 @@ struct GameView {
     // Reads the current scene, and the save record.
     static GameView Of(BaseScene* scene, int endings);
 
-    double Get(const std::string& variable) const;
+    // The variable a condition names ("x", "mode"); nothing for a name that
+    // is not one of the fields above.
+    std::optional<double> Get(const std::string& variable) const;
     // One line: scene, stage and area, position, mode, play state, progress.
     std::string Describe() const;
 };

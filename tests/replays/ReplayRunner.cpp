@@ -12,11 +12,8 @@
 #include "app/GameLoop.h"
 #include "app/SceneFactory.h"
 #include "app/SceneMgr.h"
-#include "input/KeyPadIn.h"
 #include "kit/headless/HeadlessKit.h"
-#include "state/Music.h"
-#include "state/Random.h"
-#include "state/Save.h"
+#include "support/FreshGame.h"
 
 namespace replay {
 namespace {
@@ -80,16 +77,6 @@ private:
     bool ready_ = false;
 };
 
-// The process-wide state as a freshly started game has it.
-void FreshSingletons() {
-    KeyPadIn::GetInstance().Reset();
-    Save::GetInstance().Reset();
-    Music& music = Music::GetInstance();
-    music.currentTrack = Music::None;
-    music.soundHandle = -1;
-    game_random::Seed(game_random::InitialState);
-}
-
 }  // namespace
 
 Outcome Run(const Script& script, const Options& options) {
@@ -105,8 +92,7 @@ Outcome Run(const Script& script, const Options& options) {
     }
     auto backend = std::make_unique<ReplayKit>();
     ReplayKit& keyboard = *backend;
-    InstallKit(std::move(backend));
-    FreshSingletons();
+    StartFreshGame(std::move(backend));
 
     BaseScene* current = nullptr;
     int endings = 0;

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "GameView.h"
+
 namespace replay {
 namespace {
 
@@ -126,7 +128,7 @@ private:
         do {
             Test test;
             test.variable = Word();
-            if (std::find(Variables().begin(), Variables().end(), test.variable) == Variables().end()) {
+            if (!GameView().Get(test.variable)) {
                 return Fail("unknown variable '" + test.variable + "'");
             }
             test.op = "==";
@@ -150,13 +152,6 @@ private:
 };
 
 }  // namespace
-
-const std::vector<std::string>& Variables() {
-    static const std::vector<std::string> names{"scene", "title", "paused", "stage", "row", "column",
-                                                "x", "y", "mode", "state", "progress", "charges",
-                                                "deaths", "difficulty", "endings"};
-    return names;
-}
 
 Script Parse(const std::string& text) {
     Script script;

@@ -57,7 +57,4 @@ struct Script {
 Script Parse(const std::string& text);
 Script Load(const std::string& path);
 
-// The game-state variables a condition may name.
-const std::vector<std::string>& Variables();
-
 }  // namespace replay

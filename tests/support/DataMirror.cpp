@@ -39,16 +39,7 @@ DataMirror::DataMirror(fs::path real) : real_(std::move(real)) {
     }
 }
 
-std::vector<std::string> DataMirror::Files(const std::string& folder) const {
-    std::vector<std::string> files;
-    const fs::path root = real_ / folder;
-    if (!fs::is_directory(root)) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) files.push_back(("data" / fs::relative(entry.path(), real_)).string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+std::vector<std::string> DataMirror::Files(const std::string& folder) const { return DataFiles(real_, folder); }
 
 void DataMirror::Apply(const std::string& file, Damage damage) {
     const std::string bytes = Contents(file);
@@ -66,6 +57,17 @@ void DataMirror::Detach(const std::string& file) {
 void DataMirror::Restore(const std::string& file) {
     fs::remove(file);
     fs::create_symlink(real_ / fs::relative(file, "data"), file);
+}
+
+std::vector<std::string> DataFiles(const fs::path& real, const std::string& folder) {
+    std::vector<std::string> files;
+    const fs::path root = real / folder;
+    if (!fs::is_directory(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.push_back(("data" / fs::relative(entry.path(), real)).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 const char* DamageName(DataMirror::Damage damage) {

@@ -29,6 +29,10 @@ private:
     std::filesystem::path real_;
 };
 
+// Paths of the files under real/<folder> as the game names them
+// ("data/cnv/cnv0_0.dat"), sorted; none when there is no such folder.
+std::vector<std::string> DataFiles(const std::filesystem::path& real, const std::string& folder);
+
 const char* DamageName(DataMirror::Damage damage);
 
 // The file's bytes after the damage (Missing gives none, like Empty).

@@ -1,6 +1,5 @@
 #include "support/FreshGame.h"
 
-#include <memory>
 #include <utility>
 
 #include "input/KeyPadIn.h"
@@ -8,10 +7,9 @@
 #include "state/Random.h"
 #include "state/Save.h"
 
-HeadlessKit& StartFreshGame() {
-    auto backend = std::make_unique<HeadlessKit>();
-    HeadlessKit& headless = *backend;
-    InstallKit(std::move(backend));
+HeadlessKit& StartFreshGame(std::unique_ptr<HeadlessKit> kit) {
+    HeadlessKit& headless = *kit;
+    InstallKit(std::move(kit));
 
     KeyPadIn::GetInstance().Reset();
     Save::GetInstance().Reset();
