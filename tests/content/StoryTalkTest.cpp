@@ -27,7 +27,6 @@ protected:
         GameTest::SetUp();
         LinkRealData();
         player_ = std::make_unique<Player>();
-        if (!RunnerPlaysScripts()) GTEST_SKIP() << "this build's conversation runner plays no scripts yet";
     }
 
     // Jump pressed every other frame: a press completes a page, the next turns it.
@@ -35,18 +34,6 @@ protected:
 
     // Made once the kit is installed: a player loads its pictures.
     std::unique_ptr<Player> player_;
-
-private:
-    bool RunnerPlaysScripts() {
-        WriteFile("probe.dat", "2\r\n7\r\n");
-        Conversation conversation;
-        conversation.StartFile("probe.dat", true, true, true, true, 4, false, false);
-        const bool ended = PlaysToEnd(conversation);
-        conversation.Release();
-        const bool plays = ended && Save::GetInstance().progress == 7;
-        Save::GetInstance().progress = 0;
-        return plays;
-    }
 };
 
 TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
