@@ -37,10 +37,8 @@ protected:
 };
 
 TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
-    std::vector<int> kinds(story::VariantKinds.begin(), story::VariantKinds.end());
-    kinds.insert(kinds.end(), story::SingleScriptKinds.begin(), story::SingleScriptKinds.end());
     Conversation conversation;
-    for (int kind : kinds) {
+    for (int kind : TalkKinds()) {
         for (int p = 0; p <= 10; ++p) {
             const std::string name = story::ScriptNameAt(kind, p);
             SCOPED_TRACE(name + " at progress " + std::to_string(p));
