@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "AudioSeam.h"
+#include "Render.h"
+#include "state/Music.h"
 
 // The rendered sound effects and music under the build's data/ folder.
 namespace {
@@ -87,11 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect,
                                            "cnveffect1", "cnveffect2", "select", "yes", "no"),
                          [](const auto& info) { return std::string(info.param); });
 
-struct Track {
-    const char* name;
-    int loopPointMs;
-};
-
 struct Decoded {
     int channels = 0;
     long rate = 0;
@@ -118,14 +116,17 @@ Decoded DecodeOgg(const std::string& path) {
     return decoded;
 }
 
-class MusicTrack : public ::testing::TestWithParam<Track> {};
+// Every track in the game's own table, at the loop point the game gives it.
+std::filesystem::path TrackFile(int track) { return Music::GetInstance().trackFiles[track]; }
+
+class MusicTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicTrack, LoopsWithoutASeam) {
-    const std::string path = DataDir() + "/bgm/" + GetParam().name + ".ogg";
+    const std::string path = (DataDir() / TrackFile(GetParam()).lexically_relative("data")).string();
     const Decoded track = DecodeOgg(path);
     ASSERT_EQ(track.channels, 2) << path << " is missing or not stereo Ogg Vorbis";
     ASSERT_EQ(track.rate, 44100);
-    const std::int64_t loopStart = std::int64_t{44100} * GetParam().loopPointMs / 1000;
+    const std::int64_t loopStart = audio::LoopPointFrame(Music::GetInstance().loopPoints[GetParam()]);
     const auto frames = static_cast<std::int64_t>(track.samples.size()) / 2;
     ASSERT_GT(frames, loopStart + 44100 * 5) << "the loop should last a while";
     EXPECT_LT(frames, 44100 * 45) << "tracks are kept short";
@@ -141,10 +142,7 @@ TEST_P(MusicTrack, LoopsWithoutASeam) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrack,
-                         ::testing::Values(Track{"title", 3192}, Track{"stage0", 6085}, Track{"stage1", 7352},
-                                           Track{"stage2", 4873}, Track{"stage3", 6088}, Track{"stage4", 4449},
-                                           Track{"ending", 6935}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrack, ::testing::Range(0, Music::TrackCount),
+                         [](const auto& info) { return TrackFile(info.param).stem().string(); });
 
 }  // namespace

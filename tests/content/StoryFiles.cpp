@@ -102,12 +102,17 @@ std::string CompiledPath(const std::string& name) { return "data/cnv/" + name + 
 
 CompiledScript ReadCompiledScript(const std::string& path) { return Reader(path).Run(); }
 
+std::vector<int> TalkKinds() {
+    std::vector<int> kinds(story::VariantKinds.begin(), story::VariantKinds.end());
+    kinds.insert(kinds.end(), story::SingleScriptKinds.begin(), story::SingleScriptKinds.end());
+    return kinds;
+}
+
 std::vector<std::string> TalkScriptNames() {
     std::vector<std::string> names;
-    for (int kind : story::VariantKinds) {
+    for (int kind : TalkKinds()) {
         for (int p = 0; p <= story::LastVariantChange; ++p) names.push_back(story::ScriptNameAt(kind, p));
     }
-    for (int kind : story::SingleScriptKinds) names.push_back(story::ScriptName(kind, story::NoVariant));
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;

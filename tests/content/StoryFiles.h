@@ -17,6 +17,9 @@ struct CompiledScript {
 std::string CompiledPath(const std::string& name);
 CompiledScript ReadCompiledScript(const std::string& path);
 
+// Every kind that plays a script: the variant kinds, then those with one script.
+std::vector<int> TalkKinds();
+
 // Every script a character can play: each variant kind at every progress the
 // table distinguishes, and the kinds with one script.
 std::vector<std::string> TalkScriptNames();

@@ -36,12 +36,6 @@ protected:
         return highest;
     }
 
-    static std::vector<int> Kinds() {
-        std::vector<int> kinds(story::VariantKinds.begin(), story::VariantKinds.end());
-        kinds.insert(kinds.end(), story::SingleScriptKinds.begin(), story::SingleScriptKinds.end());
-        return kinds;
-    }
-
     std::map<std::string, CompiledScript> scripts_;
 };
 
@@ -100,7 +94,7 @@ TEST_P(StoryProgressRow, NoTalkLowersProgress) {
     const int p = GetParam();
     const int highest = HighestSet();
     ASSERT_EQ(highest, 9) << "the tower's gate needs 9, and nothing should go beyond";
-    for (int kind : Kinds()) {
+    for (int kind : TalkKinds()) {
         SCOPED_TRACE("kind " + std::to_string(kind) + " plays " + story::ScriptNameAt(kind, p));
         for (int v : Script(kind, p).progressValues) {
             if (p <= highest) {
@@ -115,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Progress0To10, StoryProgressRow, ::testing::Range(0, 11
 // An ability level is progress / 2; whenever a script raises it for the
 // traveller who first hears it, the event effect comes right before.
 TEST_F(StoryScripts, EveryNewAbilityComesWithTheEffect) {
-    for (int kind : Kinds()) {
+    for (int kind : TalkKinds()) {
         for (int p = 0; p <= story::LastVariantChange; ++p) {
             if (p > 0 && story::ScriptNameAt(kind, p) == story::ScriptNameAt(kind, p - 1)) continue;
             SCOPED_TRACE(story::ScriptNameAt(kind, p));

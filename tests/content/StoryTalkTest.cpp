@@ -9,16 +9,16 @@
 
 #include "ScriptTable.h"
 #include "StoryFiles.h"
-#include "input/KeyPadIn.h"
 #include "player/Player.h"
 #include "state/Save.h"
 #include "support/GameTest.h"
+#include "support/PlayScript.h"
 #include "talk/Conversation.h"
 
 namespace {
 
 // Far more than the longest script needs with a press every other frame.
-constexpr int FrameLimit = 20000;
+constexpr long FrameLimit = 20000;
 constexpr int MaxCharges = 4;
 
 class StoryTalk : public GameTest {
@@ -27,42 +27,18 @@ protected:
         GameTest::SetUp();
         LinkRealData();
         player_ = std::make_unique<Player>();
-        if (!RunnerPlaysScripts()) GTEST_SKIP() << "this build's conversation runner plays no scripts yet";
     }
 
-    // Plays the conversation to its end, pressing Jump every other frame (a
-    // press completes a page, the next turns it). False if it never ends.
-    bool PlayToEnd(Conversation& conversation) {
-        KeyPadIn& keys = KeyPadIn::GetInstance();
-        for (int frame = 0; frame < FrameLimit; ++frame) {
-            keys.holdFrames[static_cast<int>(ButtonId::Jump)] = frame % 2 == 0 ? 1 : 0;
-            if (!conversation.Update(*player_)) return true;
-            conversation.Draw(370, 270);
-        }
-        return false;
-    }
+    // Jump pressed every other frame: a press completes a page, the next turns it.
+    bool PlaysToEnd(Conversation& conversation) { return PlayToEnd(conversation, *player_, 2, FrameLimit) > 0; }
 
     // Made once the kit is installed: a player loads its pictures.
     std::unique_ptr<Player> player_;
-
-private:
-    bool RunnerPlaysScripts() {
-        WriteFile("probe.dat", "2\r\n7\r\n");
-        Conversation conversation;
-        conversation.StartFile("probe.dat", true, true, true, true, 4, false, false);
-        const bool ended = PlayToEnd(conversation);
-        conversation.Release();
-        const bool plays = ended && Save::GetInstance().progress == 7;
-        Save::GetInstance().progress = 0;
-        return plays;
-    }
 };
 
 TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
-    std::vector<int> kinds(story::VariantKinds.begin(), story::VariantKinds.end());
-    kinds.insert(kinds.end(), story::SingleScriptKinds.begin(), story::SingleScriptKinds.end());
     Conversation conversation;
-    for (int kind : kinds) {
+    for (int kind : TalkKinds()) {
         for (int p = 0; p <= 10; ++p) {
             const std::string name = story::ScriptNameAt(kind, p);
             SCOPED_TRACE(name + " at progress " + std::to_string(p));
@@ -72,7 +48,7 @@ TEST_F(StoryTalk, EveryCharacterAtEveryProgressTalksToTheEnd) {
 
             conversation.Start(kind);
             ASSERT_NE(conversation.file, 0) << "the game found no script";
-            ASSERT_TRUE(PlayToEnd(conversation));
+            ASSERT_TRUE(PlaysToEnd(conversation));
             conversation.Release();
 
             EXPECT_EQ(Save::GetInstance().progress, expected);
@@ -99,7 +75,7 @@ TEST_F(StoryTalk, TheEndingScriptsPlayToTheEnd) {
             conversation.StartFile(c.path, true, true, true, true, 4, false, false);
         }
         ASSERT_NE(conversation.file, 0);
-        EXPECT_TRUE(PlayToEnd(conversation));
+        EXPECT_TRUE(PlaysToEnd(conversation));
         conversation.Release();
         EXPECT_EQ(Save::GetInstance().progress, 9);
     }

@@ -49,9 +49,8 @@ protected:
         scripts_["cnv4"] = "0\r\nthe end\r\n\r\n\r\n";
     }
 
-    // Compiles the sources into ./data, applies `edit` to the files, and
-    // runs every check; the errors found.
-    std::vector<std::string> Check(const std::function<void()>& edit = [] {}) {
+    // Compiles the sources into ./data and applies `edit` to the files.
+    void Compile(const std::function<void()>& edit = [] {}) {
         map_source::World world;
         std::vector<std::string> errors;
         for (const auto& [name, text] : sources_) {
@@ -62,13 +61,28 @@ protected:
         EXPECT_TRUE(map_writer::WriteWorld(world, "data", errors));
         for (const auto& [name, text] : scripts_) WriteFile("data/cnv/" + name + ".dat", text);
         edit();
-        std::vector<std::string> found;
-        const world_data::World loaded = world_data::Load(found);
-        world_rules::CheckAreas(loaded, found);
-        world_rules::CheckEnding(loaded, found);
+    }
+
+    struct Checked {
+        world_data::World world;
         std::vector<std::string> steps;
-        story_chain::Follow(loaded, steps, found);
-        return found;
+        std::vector<std::string> errors;
+    };
+
+    // Every check the world checker runs, on ./data.
+    static Checked RunChecks() {
+        Checked checked;
+        checked.world = world_data::Load(checked.errors);
+        world_rules::CheckAreas(checked.world, checked.errors);
+        world_rules::CheckEnding(checked.world, checked.errors);
+        story_chain::Follow(checked.world, checked.steps, checked.errors);
+        return checked;
+    }
+
+    // Compiles, edits and checks; the errors found.
+    std::vector<std::string> Check(const std::function<void()>& edit = [] {}) {
+        Compile(edit);
+        return RunChecks().errors;
     }
 
     static bool Has(const std::vector<std::string>& errors, const std::string& text) {
@@ -95,11 +109,8 @@ TEST_F(WorldCheckTest, ASoundWorldPasses) {
 }
 
 TEST_F(WorldCheckTest, FollowsTheStoryFromTheNewGameToTheEnding) {
-    Check();
-    std::vector<std::string> errors;
-    const world_data::World world = world_data::Load(errors);
-    std::vector<std::string> steps;
-    story_chain::Follow(world, steps, errors);
+    Compile();
+    const auto [world, steps, errors] = RunChecks();
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0], "EASY, progress 0: character 0 in area 0 0 2 (data/cnv/cnv0_0.dat) sets 1");
     EXPECT_EQ(steps[1], "EASY, progress 1: the ending, with character 4 in area 4 0 0");
@@ -209,12 +220,7 @@ TEST_F(WorldCheckTest, FindsAStoryThatFallsBackOrStops) {
 // The world the build ships keeps every rule.
 TEST_F(WorldCheckTest, TheShippedWorldPasses) {
     LinkRealData();
-    std::vector<std::string> errors;
-    const world_data::World world = world_data::Load(errors);
-    world_rules::CheckAreas(world, errors);
-    world_rules::CheckEnding(world, errors);
-    std::vector<std::string> steps;
-    story_chain::Follow(world, steps, errors);
+    const auto [world, steps, errors] = RunChecks();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_FALSE(world.areas.empty());
 }

@@ -1,28 +1,28 @@
 #include <SDL.h>
 
 #include <set>
+#include <vector>
 
 #include "SdlKitFixture.h"
+#include "input/KeyNameTable.h"
 #include "kit/sdl/KeyTable.h"
 
 namespace {
 
 // Every key the key configuration can name, plus the fixed Escape, Enter and
 // keypad Enter.
-constexpr int KnownKeys[] = {
-    14, 15, 42, 54, 29, 157, 57, 201, 209, 207, 199, 203, 200, 205, 208, 210, 211,   // editing
-    12, 125, 144, 52, 53, 56, 184, 70, 39, 146, 26, 27, 145, 43, 51, 58, 197,         // symbols
-    82, 79, 80, 81, 75, 76, 77, 71, 72, 73, 55, 78, 74, 83, 181,                      // keypad
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 87, 88,                                   // F1..F12
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17,
-    45, 21, 44,                                                                       // letters
-    11, 2, 3, 4, 5, 6, 7, 8, 9, 10,                                                   // digits
-    1, 28, 156,
-};
+std::vector<int> KnownKeys() {
+    const KeyNameTable names;
+    std::vector<int> keys{1, 28, 156};
+    for (int code = 0; code < GameKeyCount; ++code) {
+        if (names.KeyName(code)) keys.push_back(code);
+    }
+    return keys;
+}
 
 TEST(KeyTable, EveryKnownKeyHasItsOwnScancodeBothWays) {
     std::set<SDL_Scancode> used;
-    for (int code : KnownKeys) {
+    for (int code : KnownKeys()) {
         SCOPED_TRACE(code);
         const SDL_Scancode scancode = ScancodeOfGameKey(code);
         ASSERT_NE(scancode, SDL_SCANCODE_UNKNOWN);
