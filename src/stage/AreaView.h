@@ -3,6 +3,7 @@
 #include <array>
 #include <forward_list>
 
+#include "stage/AreaFile.h"
 #include "stage/Cell.h"
 #include "stage/PosNode.h"
 
@@ -10,8 +11,8 @@
 // plants its beds grow, and how both are drawn.
 namespace area_view {
 
-inline constexpr int Rows = 20;
-inline constexpr int Columns = 30;
+using area_file::Columns;
+using area_file::Rows;
 inline constexpr int CellSize = 60;
 
 using CellGrid = std::array<Cell, Rows * Columns>;
