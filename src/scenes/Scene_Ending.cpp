@@ -5,6 +5,7 @@
 #include "input/MenuButtons.h"
 #include "kit/DataFile.h"
 #include "stage/AreaFile.h"
+#include "stage/AreaLists.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "state/Music.h"
@@ -63,8 +64,8 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
 
     game_random::Seed(TableauSeed);
     LoadTableauArea();
-    LoadTableauCharas();
-    LoadTableauGates();
+    charas = area_lists::ReadCharas(TableauCharas);
+    gates = area_lists::ReadGates(TableauGates, Save::GetInstance().progress);
     Music::GetInstance().Play(6);
 }
 
@@ -97,22 +98,6 @@ void Scene_Ending::LoadTableauArea() {
         }
     }
     CloseDataFile(file);
-}
-
-void Scene_Ending::LoadTableauCharas() {
-    area_file::ReadRecords<4>(TableauCharas, [this](const auto& f) {
-        auto chara = std::make_unique<Chara>(f[0], f[1], f[2]);
-        if (f[3] == 1) chara->mirrored = 1;
-        PushFront(charas, std::move(chara));
-    });
-}
-
-void Scene_Ending::LoadTableauGates() {
-    const int progress = Save::GetInstance().progress;
-    area_file::ReadRecords<6>(TableauGates, [this, progress](const auto& f) {
-        if (f[0] > progress) return;
-        gates.emplace_front(f[1], f[2], f[3], f[4], f[5]);
-    });
 }
 
 void Scene_Ending::Update() {
