@@ -56,9 +56,7 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
 
     background = kit().LoadImage("data/img/back0.png");
     finImage = kit().LoadImage("data/img/fin.png");
-    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
-    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
-    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+    LoadGateImages();
     kit().LoadSplitImage("data/img/plant0.png", 3, 3, 1, 60, 60, shared::PlantImages.data());
     kit().LoadSplitImage("data/img/mapchip0.png", 44, 44, 1, 60, 60, shared::TileImages.data());
 
@@ -80,7 +78,7 @@ Scene_Ending::~Scene_Ending() {
     frontPlants.clear();
     backPlants.clear();
     gates.clear();
-    for (int image : shared::GateImages) kit().DeleteImage(image);
+    ReleaseGateImages();
 }
 
 // Rows that are missing or do not parse are skipped; the start line is unused.
