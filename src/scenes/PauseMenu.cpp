@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdio>
 
-#include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "kit/FileStore.h"
+#include "scenes/MenuCursor.h"
 #include "state/Save.h"
 
 namespace {
@@ -42,23 +42,10 @@ PauseMenu::~PauseMenu() {
 }
 
 PauseResult PauseMenu::Update() {
-    MoveCursor();
+    if (MoveMenuCursor(cursor_, ItemCount)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) return Decide();
     if (CancelPressed()) return PauseResult::Resume;
     return PauseResult::Stay;
-}
-
-void PauseMenu::MoveCursor() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    int step = 0;
-    if (keys.Pressed(ButtonId::Down)) {
-        step = 1;
-    } else if (keys.Pressed(ButtonId::Up)) {
-        step = ItemCount - 1;
-    }
-    if (step == 0) return;
-    kit().PlaySound(selectSound_, false);
-    cursor_ = (cursor_ + step) % ItemCount;
 }
 
 PauseResult PauseMenu::Decide() const {

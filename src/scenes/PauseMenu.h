@@ -19,7 +19,6 @@ public:
     void Draw() const;
 
 private:
-    void MoveCursor();
     PauseResult Decide() const;
     void DrawCentred(int y, Color color, const std::string& text) const;
 
