@@ -112,7 +112,7 @@ void Scene_Ending::UpdateTableau() {
         ++shared::CharaFrame;
         for (Architecture& gate : gates) gate.Update();
         player->Tick();
-        shared::PlantFrame = (shared::PlantFrame + 1) % 80;
+        area_view::AdvancePlants();
         if (!conversation->Update(*player)) counter = 1;
         return;
     }

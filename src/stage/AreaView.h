@@ -25,6 +25,8 @@ CellGrid MakeCellGrid();
 void StoreRow(CellGrid& cells, int row, const std::array<int, Columns>& codes,
               std::forward_list<PosNode>& frontPlants, std::forward_list<PosNode>& backPlants);
 
+// One frame on in the plants' sway, shared by every plant on screen.
+void AdvancePlants();
 void DrawPlants(const std::forward_list<PosNode>& plants, double cameraX, double cameraY);
 
 // The tiles of rows firstRow.. and columns firstColumn.. that cover the screen.

@@ -90,7 +90,6 @@ private:
 
     void PlayAreaMusic();
     void UpdateGates();
-    void AdvancePlants();
     // Both true when they started a talk or a warp, which ends the frame's update.
     bool TalkToCharas();
     bool PassGates();
