@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdio>
 
-#include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
+#include "kit/FileStore.h"
+#include "scenes/MenuCursor.h"
 #include "state/Save.h"
 
 namespace {
@@ -17,10 +18,18 @@ constexpr int FirstItemY = 270;
 constexpr int ItemSpacing = 30;
 constexpr int ShadeAlpha = 192;
 
+std::string SaveTimeText(const LocalTime& time) {
+    if (time.year == 0) return "セーブファイルの取得に失敗しました";
+    std::array<char, 96> text{};
+    std::snprintf(text.data(), text.size(), "%d/%d/%d %d時%d分%d秒", time.year, time.month, time.day,
+                  time.hour, time.minute, time.second);
+    return text.data();
+}
+
 }  // namespace
 
 PauseMenu::PauseMenu()
-    : saveTime_(Save::GetInstance().ReadSaveTime()),
+    : saveTimeText_(SaveTimeText(Save::GetInstance().ReadSaveTime())),
       image_(kit().LoadImage("data/img/pause.png")),
       black_(kit().GetColor(0, 0, 0)),
       white_(kit().GetColor(255, 255, 255)),
@@ -33,23 +42,10 @@ PauseMenu::~PauseMenu() {
 }
 
 PauseResult PauseMenu::Update() {
-    MoveCursor();
+    if (MoveMenuCursor(cursor_, ItemCount)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) return Decide();
     if (CancelPressed()) return PauseResult::Resume;
     return PauseResult::Stay;
-}
-
-void PauseMenu::MoveCursor() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    int step = 0;
-    if (keys.Pressed(ButtonId::Down)) {
-        step = 1;
-    } else if (keys.Pressed(ButtonId::Up)) {
-        step = ItemCount - 1;
-    }
-    if (step == 0) return;
-    kit().PlaySound(selectSound_, false);
-    cursor_ = (cursor_ + step) % ItemCount;
 }
 
 PauseResult PauseMenu::Decide() const {
@@ -68,18 +64,10 @@ void PauseMenu::Draw() const {
 
     DrawCentred(170, white_, Save::GetInstance().difficulty == 0 ? "難易度：EASY" : "難易度：HARD");
     DrawCentred(200, white_, "セーブ日時");
-    DrawCentred(220, white_, SaveTimeText());
+    DrawCentred(220, white_, saveTimeText_);
     for (int item = 0; item < ItemCount; ++item) {
         DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_, ItemTexts[item]);
     }
-}
-
-std::string PauseMenu::SaveTimeText() const {
-    if (saveTime_.year == 0) return "セーブファイルの取得に失敗しました";
-    std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "%d/%d/%d %d時%d分%d秒", saveTime_.year, saveTime_.month,
-                  saveTime_.day, saveTime_.hour, saveTime_.minute, saveTime_.second);
-    return text.data();
 }
 
 void PauseMenu::DrawCentred(int y, Color color, const std::string& text) const {

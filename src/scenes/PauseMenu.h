@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kit/FileStore.h"
 #include "kit/Kit.h"
 
 enum class PauseResult { Resume = 0, ToTitle = 1, Quit = 2, Stay = 3 };
@@ -20,13 +19,11 @@ public:
     void Draw() const;
 
 private:
-    void MoveCursor();
     PauseResult Decide() const;
-    std::string SaveTimeText() const;
     void DrawCentred(int y, Color color, const std::string& text) const;
 
     int cursor_ = 0;
-    LocalTime saveTime_;  // when the menu opened
+    std::string saveTimeText_;  // the save file's time when the menu opened
     int image_;
     Color black_;
     Color white_;

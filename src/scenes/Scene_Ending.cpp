@@ -5,6 +5,7 @@
 #include "input/MenuButtons.h"
 #include "kit/DataFile.h"
 #include "stage/AreaFile.h"
+#include "stage/AreaLists.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "state/Music.h"
@@ -55,16 +56,14 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
 
     background = kit().LoadImage("data/img/back0.png");
     finImage = kit().LoadImage("data/img/fin.png");
-    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
-    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
-    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+    LoadGateImages();
     kit().LoadSplitImage("data/img/plant0.png", 3, 3, 1, 60, 60, shared::PlantImages.data());
     kit().LoadSplitImage("data/img/mapchip0.png", 44, 44, 1, 60, 60, shared::TileImages.data());
 
     game_random::Seed(TableauSeed);
     LoadTableauArea();
-    LoadTableauCharas();
-    LoadTableauGates();
+    charas = area_lists::ReadCharas(TableauCharas);
+    gates = area_lists::ReadGates(TableauGates, Save::GetInstance().progress);
     Music::GetInstance().Play(6);
 }
 
@@ -79,7 +78,7 @@ Scene_Ending::~Scene_Ending() {
     frontPlants.clear();
     backPlants.clear();
     gates.clear();
-    for (int image : shared::GateImages) kit().DeleteImage(image);
+    ReleaseGateImages();
 }
 
 // Rows that are missing or do not parse are skipped; the start line is unused.
@@ -99,22 +98,6 @@ void Scene_Ending::LoadTableauArea() {
     CloseDataFile(file);
 }
 
-void Scene_Ending::LoadTableauCharas() {
-    area_file::ReadRecords<4>(TableauCharas, [this](const auto& f) {
-        auto chara = std::make_unique<Chara>(f[0], f[1], f[2]);
-        if (f[3] == 1) chara->mirrored = 1;
-        PushFront(charas, std::move(chara));
-    });
-}
-
-void Scene_Ending::LoadTableauGates() {
-    const int progress = Save::GetInstance().progress;
-    area_file::ReadRecords<6>(TableauGates, [this, progress](const auto& f) {
-        if (f[0] > progress) return;
-        gates.emplace_front(f[1], f[2], f[3], f[4], f[5]);
-    });
-}
-
 void Scene_Ending::Update() {
     switch (phase) {
         case EndingPhase::Tableau: UpdateTableau(); break;
@@ -129,7 +112,7 @@ void Scene_Ending::UpdateTableau() {
         ++shared::CharaFrame;
         for (Architecture& gate : gates) gate.Update();
         player->Tick();
-        shared::PlantFrame = (shared::PlantFrame + 1) % 80;
+        area_view::AdvancePlants();
         if (!conversation->Update(*player)) counter = 1;
         return;
     }

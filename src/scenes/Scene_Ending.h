@@ -45,8 +45,6 @@ public:
 
 private:
     void LoadTableauArea();
-    void LoadTableauCharas();
-    void LoadTableauGates();
     void UpdateTableau();
     void UpdateClosingText();
     void UpdateEndPicture();

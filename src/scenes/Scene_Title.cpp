@@ -2,6 +2,7 @@
 
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
+#include "scenes/MenuCursor.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -64,14 +65,7 @@ void Scene_Title::UpdateIntro() {
 }
 
 void Scene_Title::UpdateMenu() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    if (keys.Pressed(ButtonId::Down)) {
-        kit().PlaySound(selectSound_, false);
-        menuCursor_ = (menuCursor_ + 1) % 4;
-    } else if (keys.Pressed(ButtonId::Up)) {
-        kit().PlaySound(selectSound_, false);
-        menuCursor_ = (menuCursor_ + 3) % 4;
-    }
+    if (MoveMenuCursor(menuCursor_, 4)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) DecideMenuItem();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/BaseScene.h"
+#include "input/ButtonId.h"
 #include "input/KeyNameTable.h"
 #include "kit/Kit.h"
 
@@ -43,6 +45,9 @@ private:
     void UpdateKeyChoosing();
     void UpdateKeyPass();
     void UpdatePadPass();
+    using SlotValues = std::array<std::int32_t, ButtonCount>;
+    void AssignSlot(SlotValues& slots, int firstSlot, int value);
+    void StoreSlot(SlotValues& slots, int value);
     void DrawKeyConfig();
     void DrawChoosingView();
     void DrawPassView();

@@ -1,14 +1,10 @@
-#include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
+#include "scenes/MenuCursor.h"
 #include "scenes/Scene_Title.h"
 #include "state/Save.h"
 
 void Scene_Title::UpdateDifficulty() {
-    const KeyPadIn& keys = KeyPadIn::GetInstance();
-    if (keys.Pressed(ButtonId::Down) || keys.Pressed(ButtonId::Up)) {
-        difficultyCursor_ = 1 - difficultyCursor_;
-        kit().PlaySound(selectSound_, false);
-    }
+    if (MoveMenuCursor(difficultyCursor_, 2)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) {
         Save::GetInstance().difficulty = difficultyCursor_;
         changer_->ChangeScene(SceneId::Game);

@@ -104,26 +104,14 @@ void Scene_Title::UpdateKeyPass() {
         keyConfigReady_ = 1;
         return;
     }
-    for (int slot = FirstKeySlot; slot < keyConfigCursor_; ++slot) {
-        if (keys.keyCode[slot] == candidate) {
-            if (!kit().IsPlaying(noSound_)) kit().PlaySound(noSound_, false);
-            return;
-        }
-    }
-    keys.keyCode[keyConfigCursor_] = candidate;
-    ++keyConfigCursor_;
-    keyConfigReady_ = 0;
-    kit().PlaySound(yesSound_, false);
+    AssignSlot(keys.keyCode, FirstKeySlot, candidate);
 }
 
 void Scene_Title::UpdatePadPass() {
     KeyPadIn& keys = KeyPadIn::GetInstance();
     const int padWord = kit().PadState();
     if (IsShortcutSlot(keyConfigCursor_) && DecidePressed()) {
-        keys.padMask[keyConfigCursor_] = 0;
-        ++keyConfigCursor_;
-        keyConfigReady_ = 0;
-        kit().PlaySound(yesSound_, false);
+        StoreSlot(keys.padMask, 0);
         return;
     }
     if (keyConfigReady_ == 0) {
@@ -137,13 +125,23 @@ void Scene_Title::UpdatePadPass() {
     }
     const int candidate = LowestButtonBit(padWord);
     if (candidate == 0) return;
-    for (int slot = FirstPadSlot; slot < keyConfigCursor_; ++slot) {
-        if (keys.padMask[slot] == candidate) {
+    AssignSlot(keys.padMask, FirstPadSlot, candidate);
+}
+
+// A value already given to an earlier slot of the pass is refused.
+void Scene_Title::AssignSlot(SlotValues& slots, int firstSlot, int value) {
+    for (int slot = firstSlot; slot < keyConfigCursor_; ++slot) {
+        if (slots[slot] == value) {
             if (!kit().IsPlaying(noSound_)) kit().PlaySound(noSound_, false);
             return;
         }
     }
-    keys.padMask[keyConfigCursor_] = candidate;
+    StoreSlot(slots, value);
+}
+
+// Fills the slot under the cursor and waits for every key or button to be let go.
+void Scene_Title::StoreSlot(SlotValues& slots, int value) {
+    slots[keyConfigCursor_] = value;
     ++keyConfigCursor_;
     keyConfigReady_ = 0;
     kit().PlaySound(yesSound_, false);

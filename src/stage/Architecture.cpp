@@ -19,6 +19,19 @@ void DrawCentred(double cx, double cy, double scale, double angle, int image) {
 
 }  // namespace
 
+void LoadGateImages() {
+    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
+    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
+    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+}
+
+void ReleaseGateImages() {
+    for (int& image : shared::GateImages) {
+        kit().DeleteImage(image);
+        image = -1;
+    }
+}
+
 Architecture::Architecture(int x, int y, int targetStage, int targetRow, int targetColumn)
     : x(x), y(y), targetStage(targetStage), targetRow(targetRow), targetColumn(targetColumn) {
     for (std::size_t i = 0; i < inward.size(); ++i) {

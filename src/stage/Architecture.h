@@ -29,3 +29,7 @@ public:
     void Update();
     void Draw(double cameraX, double cameraY) const;
 };
+
+// The three gate pictures in shared::GateImages, for whichever scene shows gates.
+void LoadGateImages();
+void ReleaseGateImages();

@@ -1,4 +1,5 @@
 #include "stage/AreaFile.h"
+#include "stage/AreaLists.h"
 #include "stage/AreaView.h"
 #include "stage/Chain.h"
 #include "stage/Stage.h"
@@ -68,11 +69,7 @@ void Stage::StoreTileRow(int row, const std::array<int, Columns>& codes) {
 
 void Stage::LoadCharas() {
     ClearChain(charas);
-    area_file::ReadRecords<4>(area_file::CharaPath(stage, areaRow, areaColumn), [this](const auto& f) {
-        auto chara = std::make_unique<Chara>(f[0], f[1], f[2]);
-        if (f[3] == 1) chara->mirrored = 1;
-        PushFront(charas, std::move(chara));
-    });
+    charas = area_lists::ReadCharas(area_file::CharaPath(stage, areaRow, areaColumn));
 }
 
 void Stage::LoadObjects() {
@@ -87,9 +84,6 @@ void Stage::LoadObjects() {
 }
 
 void Stage::LoadGates() {
-    gates.clear();
-    const int progress = Save::GetInstance().progress;
-    area_file::ReadRecords<6>(area_file::GatePath(stage, areaRow, areaColumn), [&](const auto& f) {
-        if (f[0] <= progress) gates.emplace_front(f[1], f[2], f[3], f[4], f[5]);
-    });
+    gates = area_lists::ReadGates(area_file::GatePath(stage, areaRow, areaColumn),
+                                  Save::GetInstance().progress);
 }

@@ -15,6 +15,8 @@ void DrawAt(double x, double y, int image) {
     kit().DrawImage(static_cast<int>(x), static_cast<int>(y), image, true);
 }
 
+constexpr int PlantCycle = 80;
+
 // Plant cells run 0, 1, 2, 1, twenty frames each.
 int PlantImage() {
     const int cell = shared::PlantFrame < 60 ? shared::PlantFrame / 20 : 1;
@@ -22,6 +24,8 @@ int PlantImage() {
 }
 
 }  // namespace
+
+void AdvancePlants() { shared::PlantFrame = (shared::PlantFrame + 1) % PlantCycle; }
 
 CellGrid MakeCellGrid() {
     CellGrid cells;

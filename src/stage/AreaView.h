@@ -3,6 +3,7 @@
 #include <array>
 #include <forward_list>
 
+#include "stage/AreaFile.h"
 #include "stage/Cell.h"
 #include "stage/PosNode.h"
 
@@ -10,8 +11,8 @@
 // plants its beds grow, and how both are drawn.
 namespace area_view {
 
-inline constexpr int Rows = 20;
-inline constexpr int Columns = 30;
+using area_file::Columns;
+using area_file::Rows;
 inline constexpr int CellSize = 60;
 
 using CellGrid = std::array<Cell, Rows * Columns>;
@@ -24,6 +25,8 @@ CellGrid MakeCellGrid();
 void StoreRow(CellGrid& cells, int row, const std::array<int, Columns>& codes,
               std::forward_list<PosNode>& frontPlants, std::forward_list<PosNode>& backPlants);
 
+// One frame on in the plants' sway, shared by every plant on screen.
+void AdvancePlants();
 void DrawPlants(const std::forward_list<PosNode>& plants, double cameraX, double cameraY);
 
 // The tiles of rows firstRow.. and columns firstColumn.. that cover the screen.

@@ -1,5 +1,6 @@
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
+#include "stage/AreaView.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "stage/Stage.h"
@@ -27,7 +28,7 @@ void Stage::UpdatePlay() {
     CheckTiles();
     player->Tick();
     player->Update(&playerX, &playerY);
-    AdvancePlants();
+    area_view::AdvancePlants();
     CheckAreaEdges();
 }
 
@@ -43,11 +44,11 @@ void Stage::UpdateTalk() {
     player->Tick();
     ++shared::CharaFrame;
     UpdateGates();
-    AdvancePlants();
+    area_view::AdvancePlants();
 }
 
 void Stage::UpdateWarp() {
-    AdvancePlants();
+    area_view::AdvancePlants();
     ++shared::CharaFrame;
     ForEachInChain(objects, [this](MapObject& object) { object.move(&playerX, &playerY); });
     UpdateGates();
@@ -65,7 +66,7 @@ void Stage::UpdateWarp() {
 }
 
 void Stage::UpdateDead() {
-    AdvancePlants();
+    area_view::AdvancePlants();
     ++shared::CharaFrame;
     // The objects go on, but nothing they do reaches the dead player.
     double x = playerX;
@@ -148,8 +149,6 @@ void Stage::HitByObjects() {
 void Stage::UpdateGates() {
     for (Architecture& gate : gates) gate.Update();
 }
-
-void Stage::AdvancePlants() { shared::PlantFrame = (shared::PlantFrame + 1) % 80; }
 
 void Stage::WriteAreaToSave() {
     Save& save = Save::GetInstance();

@@ -30,9 +30,7 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
     PlayAreaMusic();
     conversation = std::make_unique<Conversation>();
 
-    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
-    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
-    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+    LoadGateImages();
     LoadStageResources();
 
     waterImage = kit().LoadImage("data/img/waterblock.png");
@@ -53,10 +51,7 @@ Stage::~Stage() {
     frontPlants.clear();
     backPlants.clear();
     gates.clear();
-    for (int& image : shared::GateImages) {
-        kit().DeleteImage(image);
-        image = -1;
-    }
+    ReleaseGateImages();
     deathEffect.reset();
     kit().DeleteImage(waterImage);
     kit().DeleteImage(speakIcon);

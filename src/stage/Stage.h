@@ -22,8 +22,8 @@
 // update of the current playState once per frame, then Draw.
 class Stage {
 public:
-    static constexpr int Columns = 30;
-    static constexpr int Rows = 20;
+    static constexpr int Columns = area_view::Columns;
+    static constexpr int Rows = area_view::Rows;
 
     explicit Stage(ISceneChanger* changer);
     ~Stage();
@@ -90,7 +90,6 @@ private:
 
     void PlayAreaMusic();
     void UpdateGates();
-    void AdvancePlants();
     // Both true when they started a talk or a warp, which ends the frame's update.
     bool TalkToCharas();
     bool PassGates();
