@@ -8,12 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
+#include "BenchArea.h"
 #include "app/ISceneChanger.h"
 #include "app/SceneTransition.h"
 #include "app/Scene_Game.h"
@@ -31,44 +31,13 @@ public:
     void ChangeScene(SceneId) override {}
 };
 
-void Write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The fullest area of each stage in the built world (most objects, characters,
 // gates and water), as {row, column}.
 constexpr int FullestArea[5][2] = {{0, 3}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
 
-// Stage 2 has no area (9, 9): this one is fuller than any real area, with a
-// floor, plant beds and water over half of it, 20 objects, 6 gates and 4
-// characters around the start.
+// Stage 2 has no area (9, 9): the crowded one goes there.
 constexpr int CrowdedRow = 9;
 constexpr int CrowdedColumn = 9;
-
-void WriteCrowdedArea() {
-    const std::string digits = "2" + std::to_string(CrowdedRow) + std::to_string(CrowdedColumn);
-    std::string area = "900 1050\r\n";
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 30; ++column) {
-            const int code = row == 18 ? 2 : row > 18 ? 4 : (row + column) % 3 == 0 ? 20 : (row + column) % 3;
-            area += std::to_string(code) + ",";
-        }
-        area += "\r\n";
-    }
-    std::string objects;
-    for (int i = 0; i < 20; ++i) {
-        objects += std::to_string(90 * i) + "," + std::to_string(60 * (i % 6)) + "," + std::to_string(7 * i) + "\r\n";
-    }
-    std::string gates;
-    for (int i = 0; i < 6; ++i) gates += "0," + std::to_string(300 * i) + ",840,2,0,0\r\n";
-    for (const int difficulty : {0, 1}) {
-        Write("data/stg/" + std::to_string(difficulty) + "/area" + digits + ".dat", area);
-        Write("data/obj/" + std::to_string(difficulty) + "/object" + digits + ".dat", objects);
-    }
-    Write("data/arc/architecture" + digits + ".dat", gates);
-    Write("data/chr/chara" + digits + ".dat", "10,600,1080,0\r\n11,700,1080,1\r\n12,1100,1080,0\r\n13,1300,1080,1\r\n");
-}
 
 // A scratch folder holding the built data and the crowded area; the current
 // folder while it lives (the SDL kit locks it).
@@ -86,7 +55,7 @@ public:
             fs::copy(built / part, folder_ / "data" / part, fs::copy_options::recursive);
         }
         fs::current_path(folder_);
-        WriteCrowdedArea();
+        WriteCrowdedArea("2" + std::to_string(CrowdedRow) + std::to_string(CrowdedColumn), {0, 1});
     }
     ~BenchData() {
         fs::current_path(previous_);

@@ -1,13 +1,12 @@
 // The real backend's drawing, on SDL's software renderer without a display.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
+#include "BenchPng.h"
 #include "kit/sdl/SdlKit.h"
 
 namespace {
@@ -41,33 +40,10 @@ private:
     std::filesystem::path folder_;
 };
 
-// A 60 x 60 sprite, written as a plain 24-bit BMP (the image loader reads any
-// format SDL_image knows).
+// A 60 x 60 sprite without see-through parts.
 int LoadSprite(Kit& kit) {
-    constexpr int Side = 60;
-    constexpr int RowBytes = Side * 3;  // a multiple of 4: no row padding
-    std::ofstream out("sprite.bmp", std::ios::binary);
-    auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
-    };
-    out.write("BM", 2);
-    put(54 + RowBytes * Side, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(Side, 4);
-    put(Side, 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(RowBytes * Side, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int pixel = 0; pixel < Side * Side; ++pixel) put(0x2040FF, 3);
-    out.close();
-    return kit.LoadImage("sprite.bmp");
+    WriteBenchPng("sprite.png", 60, 60);
+    return kit.LoadImage("sprite.png");
 }
 
 const std::string Line = "以前のセーブデータがある場合は消えてしまいます";

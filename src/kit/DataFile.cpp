@@ -1,10 +1,10 @@
 #include "kit/DataFile.h"
 
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "kit/FileBytes.h"
 #include "kit/Sjis.h"
 
 namespace {
@@ -22,19 +22,6 @@ OpenFile* Find(int handle) {
     if (handle <= 0 || static_cast<std::size_t>(handle) > files.size()) return nullptr;
     auto& slot = files[static_cast<std::size_t>(handle) - 1];
     return slot ? &*slot : nullptr;
-}
-
-std::optional<std::vector<unsigned char>> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    }
-    // A folder opens but fails on the first read.
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 int Store(OpenFile file) {
@@ -63,7 +50,7 @@ std::size_t CharLength(const std::vector<unsigned char>& bytes, std::size_t at) 
 }  // namespace
 
 int OpenDataFile(const std::string& path) {
-    auto bytes = ReadAll(path);
+    auto bytes = ReadFileBytes(path);
     if (!bytes) return 0;
     return Store(OpenFile{std::move(*bytes), 0});
 }

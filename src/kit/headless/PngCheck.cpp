@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/headless/FileBytes.h"
+#include "kit/FileBytes.h"
 
 namespace {
 

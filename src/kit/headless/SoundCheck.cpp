@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/LittleEndian.h"
-#include "kit/headless/FileBytes.h"
+#include "kit/FileBytes.h"
 
 namespace {
 

@@ -4,5 +4,5 @@
 #include <string>
 #include <vector>
 
-// A whole file in one read; nothing when it cannot be opened or read.
+// A whole file; nothing when it cannot be opened or read (a folder, say).
 std::optional<std::vector<unsigned char>> ReadFileBytes(const std::string& path);
