@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/GameTest.h"
 
 namespace {
@@ -33,6 +35,17 @@ TEST_F(HeadlessKitTest, LoadFailuresGiveInvalidHandlesThatDrawNothing) {
     headless().PlaySound(-1, false);
     EXPECT_TRUE(headless().draws().empty());
     EXPECT_EQ(headless().LoadSound("missing.wav"), -1);
+
+    // A folder where a file should be is refused like a missing file.
+    std::filesystem::create_directories("folder.png");
+    std::filesystem::create_directories("folder.wav");
+    EXPECT_EQ(headless().LoadImage("folder.png"), -1);
+    EXPECT_EQ(headless().LoadSplitImage("folder.png", 4, 2, 2, 10, 10, cells), -1);
+    for (int cell : cells) EXPECT_EQ(cell, -1);
+    EXPECT_EQ(headless().LoadSound("folder.wav"), -1);
+    headless().SetStreaming(true);
+    EXPECT_EQ(headless().LoadSound("folder.wav"), -1);
+    headless().SetStreaming(false);
 }
 
 TEST_F(HeadlessKitTest, DrawsRecordTheBlendInForce) {
