@@ -53,15 +53,4 @@ bool CanStand(const world_data::Grid& grid, int x, int y) {
     return !InHazardZone(grid, x, y);
 }
 
-int CharaWidth(int type) {
-    switch (type) {
-        case 0: return 108;
-        case 1: return 300;
-        case 2: return 240;
-        case 3: return 180;
-        case 4: return 360;
-        default: return 60;
-    }
-}
-
 }  // namespace geometry

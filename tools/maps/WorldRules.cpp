@@ -1,6 +1,7 @@
 #include "WorldRules.h"
 
 #include "Geometry.h"
+#include "talk/CharaSize.h"
 
 namespace world_rules {
 namespace {
@@ -71,7 +72,7 @@ bool StandsOnFloor(const Grid& grid, int centre, int y) {
 // it, where the talk test looks.
 void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::string& where,
                 std::vector<std::string>& errors) {
-    const int width = geometry::CharaWidth(chara.type);
+    const int width = CharaCellSize(chara.type).width;
     const int centre = chara.x + width / 2;
     const std::string who = where + ", character " + std::to_string(chara.type) + ": ";
     if (chara.y % Cell != 0 || chara.y < Cell || chara.y >= Rows * Cell || chara.x < 0 ||
@@ -171,7 +172,7 @@ void CheckEnding(const world_data::World& world, std::vector<std::string>& error
     const Grid& grid = *village;
     if (!geometry::CanStand(grid, 1200, 630)) errors.push_back("ending: the player at (1200, 630) has no floor");
     for (const auto& chara : world.endingCharas) {
-        const int centre = chara.x + geometry::CharaWidth(chara.type) / 2;
+        const int centre = chara.x + CharaCellSize(chara.type).width / 2;
         const std::string who = "ending, character " + std::to_string(chara.type) + ": ";
         if (centre < 800 || centre > 1600 || chara.y < 390 || chara.y > 930 || chara.y % Cell != 0) {
             errors.push_back(who + "not in view on a cell top");
