@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 #include "talk/CharaSize.h"
+#include "talk/TalkRange.h"
 
 namespace world_rules {
 namespace {
@@ -81,14 +82,12 @@ void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::str
         return;
     }
     if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
-    const int half = width / 2;
-    const int quarter = width / 4;
     bool talkable = false;
-    for (int px = centre - half - 40; px <= centre + quarter - half && !talkable; ++px) {
-        talkable = geometry::CanStand(grid, px, chara.y - 30);
-    }
-    for (int px = centre + half - quarter; px <= centre + half + 40 && !talkable; ++px) {
-        talkable = geometry::CanStand(grid, px, chara.y - 30);
+    for (bool facingLeft : {false, true}) {
+        const talk_range::Span span = talk_range::SpanBeside(chara.x, width, facingLeft);
+        for (int px = span.from; px <= span.to && !talkable; ++px) {
+            talkable = geometry::CanStand(grid, px, chara.y - talk_range::FeetBelowCentre);
+        }
     }
     if (!talkable) errors.push_back(who + "no floor beside it to talk from");
 }
