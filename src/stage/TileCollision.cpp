@@ -1,25 +1,10 @@
 #include "stage/Stage.h"
+#include "stage/HazardZone.h"
 #include "stage/TileCode.h"
 
 // Resolves the position the previous frame's movement reached against the
 // cells around the player's centre: its own cell, one horizontal and one
 // vertical neighbour, then the cell under its feet.
-
-namespace {
-
-// Deadly zone of a hazard: dx = X - cx from left to right, dy = Y - cy from
-// top to bottom, ends included.
-struct Zone {
-    double left, right, top, bottom;
-};
-constexpr Zone HazardZones[] = {
-    {-35, 35, -35, 50},  // reaches below
-    {-35, 35, -50, 35},  // reaches above
-    {-35, 50, -35, 35},  // reaches right
-    {-50, 35, -35, 35},  // reaches left
-};
-
-}  // namespace
 
 void Stage::CheckTiles() {
     const int column = static_cast<int>(playerX / 60);
@@ -114,11 +99,9 @@ void Stage::TouchSlope(const Cell& cell, int kind) {
 }
 
 void Stage::TouchHazard(const Cell& cell, int kind) {
-    const Zone& zone = HazardZones[kind - tile::SpikesBelow];
     const double dx = playerX - (cell.x + 30);
     const double dy = playerY - (cell.y + 30);
-    const bool inside = zone.left <= dx && dx <= zone.right && zone.top <= dy && dy <= zone.bottom;
-    if (inside && playState != PlayState::Dead) KillPlayer();
+    if (tile::InHazardZone(kind, dx, dy) && playState != PlayState::Dead) KillPlayer();
 }
 
 bool Stage::Supports(const Cell& cell) const {

@@ -1,26 +1,12 @@
 #include "talk/Chara.h"
 
+#include "talk/CharaSize.h"
+
 #include "kit/Kit.h"
 #include "stage/SharedTables.h"
 #include "state/Save.h"
 
 namespace {
-
-struct CellSize {
-    int width;
-    int height;
-};
-
-CellSize CellSizeOf(int type) {
-    switch (type) {
-        case 0: return {108, 108};
-        case 1: return {300, 240};
-        case 2: return {240, 180};
-        case 3: return {180, 300};
-        case 4: return {360, 360};
-        default: return {60, 60};
-    }
-}
 
 // The frame counter only grows, but a mod of a counter that has wrapped round
 // must still pick one of the three cells.
@@ -50,7 +36,7 @@ int BlinkCell(int frame, int type) {
 }  // namespace
 
 Chara::Chara(int type, int x, int y) : type(type), x(x), y(y) {
-    const CellSize size = CellSizeOf(type);
+    const CharaCell size = CharaCellSize(type);
     cellWidth = size.width;
     cellHeight = size.height;
     kit().LoadSplitImage("data/img/chara" + std::to_string(type) + ".png", 3, 3, 1, cellWidth, cellHeight,

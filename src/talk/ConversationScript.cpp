@@ -1,46 +1,17 @@
 #include "talk/ConversationScript.h"
 
+#include "talk/ScriptVariant.h"
+
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 
 namespace conversation_script {
 
-namespace {
-
-// The variant a kind's script takes at a progress; -1 for a kind without variants.
-int Variant(int kind, int p) {
-    switch (kind) {
-        case 0:
-            if (p <= 0) return 0;
-            if (p <= 3) return 3;
-            if (p >= 8) return 9;
-            return p;  // 4 to 7 each have their own
-        case 1: return p <= 3 ? 3 : 4;
-        case 2: return p <= 5 ? 5 : 6;
-        case 3: return p <= 7 ? 7 : 9;
-        case 10:
-            if (p <= 0) return 0;
-            return p <= 3 ? 3 : 4;
-        case 11: return p <= 0 ? 0 : 3;
-        case 12:
-            if (p <= 0) return 0;
-            if (p <= 3) return 3;
-            return p <= 8 ? 4 : 9;
-        case 13:
-            if (p <= 3) return 0;
-            if (p <= 5) return 4;
-            return p <= 8 ? 6 : 9;
-        default: return -1;
-    }
-}
-
-}  // namespace
-
 std::string ScriptPath(int kind, int progress) {
-    const int variant = Variant(kind, progress);
+    const int variant = VariantAt(kind, progress);
     const std::string stem = "data/cnv/cnv" + std::to_string(kind);
-    if (variant < 0) return stem + ".dat";
+    if (variant == NoVariant) return stem + ".dat";
     return stem + "_" + std::to_string(variant) + ".dat";
 }
 

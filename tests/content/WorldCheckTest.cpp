@@ -9,8 +9,7 @@
 #include "MapSource.h"
 #include "MapWriter.h"
 #include "StoryChain.h"
-#include "WorldData.h"
-#include "WorldRules.h"
+#include "WorldCheck.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -63,26 +62,10 @@ protected:
         edit();
     }
 
-    struct Checked {
-        world_data::World world;
-        std::vector<std::string> steps;
-        std::vector<std::string> errors;
-    };
-
-    // Every check the world checker runs, on ./data.
-    static Checked RunChecks() {
-        Checked checked;
-        checked.world = world_data::Load(checked.errors);
-        world_rules::CheckAreas(checked.world, checked.errors);
-        world_rules::CheckEnding(checked.world, checked.errors);
-        story_chain::Follow(checked.world, checked.steps, checked.errors);
-        return checked;
-    }
-
     // Compiles, edits and checks; the errors found.
     std::vector<std::string> Check(const std::function<void()>& edit = [] {}) {
         Compile(edit);
-        return RunChecks().errors;
+        return world_check::CheckAll().errors;
     }
 
     static bool Has(const std::vector<std::string>& errors, const std::string& text) {
@@ -110,7 +93,7 @@ TEST_F(WorldCheckTest, ASoundWorldPasses) {
 
 TEST_F(WorldCheckTest, FollowsTheStoryFromTheNewGameToTheEnding) {
     Compile();
-    const auto [world, steps, errors] = RunChecks();
+    const auto [world, steps, errors] = world_check::CheckAll();
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0], "EASY, progress 0: character 0 in area 0 0 2 (data/cnv/cnv0_0.dat) sets 1");
     EXPECT_EQ(steps[1], "EASY, progress 1: the ending, with character 4 in area 4 0 0");
@@ -220,7 +203,7 @@ TEST_F(WorldCheckTest, FindsAStoryThatFallsBackOrStops) {
 // The world the build ships keeps every rule.
 TEST_F(WorldCheckTest, TheShippedWorldPasses) {
     LinkRealData();
-    const auto [world, steps, errors] = RunChecks();
+    const auto [world, steps, errors] = world_check::CheckAll();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_FALSE(world.areas.empty());
 }

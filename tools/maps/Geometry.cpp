@@ -1,5 +1,6 @@
 #include "Geometry.h"
 
+#include "stage/HazardZone.h"
 #include "stage/TileCode.h"
 
 namespace geometry {
@@ -30,14 +31,7 @@ bool InHazardZone(const world_data::Grid& grid, int x, int y) {
             if (!InGrid(r, k) || !Hazard(grid.Code(r, k))) continue;
             const int dx = x - (Cell * k + 30);
             const int dy = y - (Cell * r + 30);
-            int left = -35, right = 35, up = -35, down = 35;
-            switch (tile::Kind(grid.Code(r, k))) {
-                case tile::SpikesBelow: down = 50; break;
-                case tile::SpikesAbove: up = -50; break;
-                case tile::SpikesRight: right = 50; break;
-                default: left = -50; break;
-            }
-            if (dx >= left && dx <= right && dy >= up && dy <= down) return true;
+            if (tile::InHazardZone(tile::Kind(grid.Code(r, k)), dx, dy)) return true;
         }
     }
     return false;
@@ -51,17 +45,6 @@ bool CanStand(const world_data::Grid& grid, int x, int y) {
         if (InGrid(floor - 1, k) && Blocks(grid.Code(floor - 1, k))) return false;
     }
     return !InHazardZone(grid, x, y);
-}
-
-int CharaWidth(int type) {
-    switch (type) {
-        case 0: return 108;
-        case 1: return 300;
-        case 2: return 240;
-        case 3: return 180;
-        case 4: return 360;
-        default: return 60;
-    }
 }
 
 }  // namespace geometry

@@ -20,7 +20,4 @@ bool InHazardZone(const world_data::Grid& grid, int x, int y);
 // no hazard zone.
 bool CanStand(const world_data::Grid& grid, int x, int y);
 
-// Pixel width of a character's cell, by type.
-int CharaWidth(int type);
-
 }  // namespace geometry

@@ -1,6 +1,8 @@
 #include "WorldRules.h"
 
 #include "Geometry.h"
+#include "talk/CharaSize.h"
+#include "talk/TalkRange.h"
 
 namespace world_rules {
 namespace {
@@ -71,7 +73,7 @@ bool StandsOnFloor(const Grid& grid, int centre, int y) {
 // it, where the talk test looks.
 void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::string& where,
                 std::vector<std::string>& errors) {
-    const int width = geometry::CharaWidth(chara.type);
+    const int width = CharaCellSize(chara.type).width;
     const int centre = chara.x + width / 2;
     const std::string who = where + ", character " + std::to_string(chara.type) + ": ";
     if (chara.y % Cell != 0 || chara.y < Cell || chara.y >= Rows * Cell || chara.x < 0 ||
@@ -80,14 +82,12 @@ void CheckChara(const world_data::Chara& chara, const Grid& grid, const std::str
         return;
     }
     if (!StandsOnFloor(grid, centre, chara.y)) errors.push_back(who + "does not stand on a floor");
-    const int half = width / 2;
-    const int quarter = width / 4;
     bool talkable = false;
-    for (int px = centre - half - 40; px <= centre + quarter - half && !talkable; ++px) {
-        talkable = geometry::CanStand(grid, px, chara.y - 30);
-    }
-    for (int px = centre + half - quarter; px <= centre + half + 40 && !talkable; ++px) {
-        talkable = geometry::CanStand(grid, px, chara.y - 30);
+    for (bool facingLeft : {false, true}) {
+        const talk_range::Span span = talk_range::SpanBeside(chara.x, width, facingLeft);
+        for (int px = span.from; px <= span.to && !talkable; ++px) {
+            talkable = geometry::CanStand(grid, px, chara.y - talk_range::FeetBelowCentre);
+        }
     }
     if (!talkable) errors.push_back(who + "no floor beside it to talk from");
 }
@@ -171,7 +171,7 @@ void CheckEnding(const world_data::World& world, std::vector<std::string>& error
     const Grid& grid = *village;
     if (!geometry::CanStand(grid, 1200, 630)) errors.push_back("ending: the player at (1200, 630) has no floor");
     for (const auto& chara : world.endingCharas) {
-        const int centre = chara.x + geometry::CharaWidth(chara.type) / 2;
+        const int centre = chara.x + CharaCellSize(chara.type).width / 2;
         const std::string who = "ending, character " + std::to_string(chara.type) + ": ";
         if (centre < 800 || centre > 1600 || chara.y < 390 || chara.y > 930 || chara.y % Cell != 0) {
             errors.push_back(who + "not in view on a cell top");

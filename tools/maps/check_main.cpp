@@ -4,11 +4,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "StoryChain.h"
-#include "WorldData.h"
-#include "WorldRules.h"
+#include "WorldCheck.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -22,15 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool showStory = argc > 2 && std::string(argv[2]) == "--story";
-    std::vector<std::string> errors;
-    std::vector<std::string> steps;
-    const world_data::World world = world_data::Load(errors);
-    world_rules::CheckAreas(world, errors);
-    world_rules::CheckEnding(world, errors);
-    story_chain::Follow(world, steps, errors);
+    const world_check::Checked checked = world_check::CheckAll();
     if (showStory) {
-        for (const std::string& step : steps) std::cout << step << '\n';
+        for (const std::string& step : checked.steps) std::cout << step << '\n';
     }
-    for (const std::string& error : errors) std::cerr << "world: " << error << '\n';
-    return errors.empty() ? 0 : 1;
+    for (const std::string& error : checked.errors) std::cerr << "world: " << error << '\n';
+    return checked.errors.empty() ? 0 : 1;
 }

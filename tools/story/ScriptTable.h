@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
-// Which script file a character plays, by the story's progress. The game picks
-// the file the same way, so the compiler and the content tests share this
-// table to know which files must exist and when each one can be heard.
+#include "talk/ScriptVariant.h"
+
+// Script file names by the story's progress, on the game's own variant table,
+// so the compiler and the content tests know which files must exist and when
+// each one can be heard.
 namespace story {
 
-inline constexpr int NoVariant = -1;
+inline constexpr int NoVariant = conversation_script::NoVariant;
 // The save keeps progress in one byte.
 inline constexpr int HighestStorableProgress = 255;
 // From this progress on no kind changes its script any more.
@@ -22,24 +24,7 @@ inline constexpr std::array<int, 8> VariantKinds{0, 1, 2, 3, 10, 11, 12, 13};
 inline constexpr std::array<int, 1> SingleScriptKinds{4};
 inline constexpr std::array<std::string_view, 2> EndingScripts{"cnvEnding1", "cnvEnding2"};
 
-// The variant kind plays at progress p, or NoVariant for a kind with one script.
-constexpr int VariantAt(int kind, int p) {
-    switch (kind) {
-        case 0:
-            if (p <= 0) return 0;
-            if (p <= 3) return 3;
-            if (p <= 7) return p;
-            return 9;
-        case 1: return p <= 3 ? 3 : 4;
-        case 2: return p <= 5 ? 5 : 6;
-        case 3: return p <= 7 ? 7 : 9;
-        case 10: return p <= 0 ? 0 : p <= 3 ? 3 : 4;
-        case 11: return p <= 0 ? 0 : 3;
-        case 12: return p <= 0 ? 0 : p <= 3 ? 3 : p <= 8 ? 4 : 9;
-        case 13: return p <= 3 ? 0 : p <= 5 ? 4 : p <= 8 ? 6 : 9;
-        default: return NoVariant;
-    }
-}
+using conversation_script::VariantAt;
 
 constexpr bool HasVariants(int kind) { return VariantAt(kind, 0) != NoVariant; }
 
