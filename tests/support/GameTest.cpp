@@ -11,14 +11,6 @@
 
 namespace {
 
-std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "verdelune-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) return {};
-    return std::filesystem::path(buffer.data());
-}
-
 void AppendLittleEndian(std::string& out, unsigned value, int bytes = 4) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -26,19 +18,12 @@ void AppendLittleEndian(std::string& out, unsigned value, int bytes = 4) {
 }  // namespace
 
 void GameTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    folder_ = MakeScratchFolder();
-    ASSERT_FALSE(folder_.empty());
-    std::filesystem::current_path(folder_);
-
+    scratch_.emplace(ScratchFolder::Entered);
+    folder_ = scratch_->path();
     headless_ = &StartFreshGame();
 }
 
-void GameTest::TearDown() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+void GameTest::TearDown() { scratch_.reset(); }
 
 void GameTest::WriteFile(const std::string& path, std::string_view bytes) {
     const std::filesystem::path target(path);
