@@ -8,6 +8,7 @@
 
 #include "kit/sdl/SdlKit.h"
 #include "support/ScratchFolder.h"
+#include "support/WavFile.h"
 
 // No window on screen and no sound card: the dummy video driver (offscreen
 // would start EGL, half a second per test), the software
@@ -16,8 +17,6 @@ void UseHeadlessDrivers();
 
 // RGBA pixels, row by row, as 0xRRGGBBAA.
 void WritePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba);
-// 16-bit mono PCM.
-void WriteWav(const std::string& path, int rate, const std::vector<std::int16_t>& samples);
 // Mono Vorbis at `rate` Hz.
 void WriteOgg(const std::string& path, int rate, const std::vector<float>& samples);
 
