@@ -5,30 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <optional>
+
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path scratch;
-
-void RemoveScratch() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(scratch, ignored);
-}
-
-}  // namespace
-
 void EnterScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "verdelune-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) Broken("cannot make a scratch folder");
-    scratch = buffer.data();
-    fs::current_path(scratch);
-    std::atexit(RemoveScratch);
+    // Removed at exit, with whatever the last input left in it.
+    static std::optional<ScratchFolder> scratch;
+    try {
+        scratch.emplace(ScratchFolder::Entered);
+    } catch (const fs::filesystem_error&) {
+        Broken("cannot make a scratch folder");
+    }
 }
 
 void LinkRealArt() {

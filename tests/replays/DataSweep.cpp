@@ -18,6 +18,7 @@
 #include "stage/AreaFile.h"
 #include "state/Save.h"
 #include "support/DataMirror.h"
+#include "support/ScratchFolder.h"
 
 namespace replay {
 namespace {
@@ -29,38 +30,6 @@ constexpr int BeforeStart = -1;  // opened while the first scene is made
 constexpr int PlayState = 0;
 constexpr int WarpState = 2;
 constexpr int GameScene = 1;
-
-// A temporary folder, removed by the process that made it.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "verdelune-sweep-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        if (!path_.empty() && getpid() == owner_) fs::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-    pid_t owner_ = getpid();
-};
-
-class InFolder {
-public:
-    explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
-    ~InFolder() { fs::current_path(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    fs::path previous_;
-};
 
 struct Area {
     int difficulty = 0, stage = 0, row = 0, column = 0;
@@ -215,12 +184,9 @@ public:
 
     // The frame before which each file of the folder is first opened on the route.
     std::map<std::string, int> FirstOpens(const Script& route) const {
-        Folder work;
-        {
-            const InFolder in(work.path());
-            DataMirror mirror(options_.dataDir);
-            for (const std::string& file : mirror.Files(options_.folder)) mirror.Detach(file);
-        }
+        const ScratchFolder work(ScratchFolder::Entered);
+        DataMirror mirror(options_.dataDir);
+        for (const std::string& file : mirror.Files(options_.folder)) mirror.Detach(file);
         OpenWatch opens(work.path() / "data" / options_.folder, "data/" + options_.folder);
         std::map<std::string, int> first;
         Options run;
@@ -289,7 +255,7 @@ private:
 
     void BecomeDamagedRun(const Target& target, bool carryFiles, int out) {
         alarm(static_cast<unsigned>(options_.timeoutSeconds));
-        folder_.emplace();
+        folder_.emplace(ScratchFolder::Aside);
         for (const char* file : {Save::Path, "keyconfig.dat"}) {
             if (carryFiles && fs::exists(file)) fs::copy_file(file, folder_->path() / file);
         }
@@ -326,7 +292,7 @@ private:
 
     const SweepOptions& options_;
     SweepReport& report_;
-    std::optional<Folder> folder_;
+    std::optional<ScratchFolder> folder_;
     std::optional<Probe> probe_;
 };
 

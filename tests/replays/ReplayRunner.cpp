@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <vector>
-
-#include <unistd.h>
+#include <optional>
 
 #include "Driver.h"
 #include "app/GameLoop.h"
@@ -14,6 +12,7 @@
 #include "app/SceneMgr.h"
 #include "kit/headless/HeadlessKit.h"
 #include "support/FreshGame.h"
+#include "support/ScratchFolder.h"
 
 namespace replay {
 namespace {
@@ -39,9 +38,7 @@ public:
 };
 
 // A working folder of its own, with the data folder linked in (or one the
-// caller laid out); the previous working folder comes back at the end. A copy
-// of the process forked during the run leaves the folder to the process that
-// made it.
+// caller laid out); the previous working folder comes back at the end.
 class Scratch {
 public:
     explicit Scratch(const Options& options) : previous_(fs::current_path()) {
@@ -50,21 +47,15 @@ public:
             ready_ = true;
             return;
         }
-        std::string pattern = (fs::temp_directory_path() / "verdelune-replay-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()) == nullptr) return;
-        folder_ = name.data();
-        owner_ = getpid();
-        fs::current_path(folder_);
+        try {
+            folder_.emplace(ScratchFolder::Entered);
+        } catch (const fs::filesystem_error&) {
+            return;
+        }
         fs::create_directory_symlink(fs::absolute(previous_ / options.dataDir), "data");
         ready_ = true;
     }
-    ~Scratch() {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        if (!folder_.empty() && getpid() == owner_) fs::remove_all(folder_, ignored);
-    }
+    ~Scratch() { fs::current_path(previous_); }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
@@ -72,8 +63,7 @@ public:
 
 private:
     fs::path previous_;
-    fs::path folder_;
-    pid_t owner_ = 0;
+    std::optional<ScratchFolder> folder_;
     bool ready_ = false;
 };
 

@@ -8,37 +8,15 @@
 #include <vector>
 
 #include "support/FreshGame.h"
-
-namespace {
-
-std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "verdelune-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) return {};
-    return std::filesystem::path(buffer.data());
-}
-
-void AppendLittleEndian(std::string& out, unsigned value, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-}  // namespace
+#include "support/WavFile.h"
 
 void GameTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    folder_ = MakeScratchFolder();
-    ASSERT_FALSE(folder_.empty());
-    std::filesystem::current_path(folder_);
-
+    scratch_.emplace(ScratchFolder::Entered);
+    folder_ = scratch_->path();
     headless_ = &StartFreshGame();
 }
 
-void GameTest::TearDown() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+void GameTest::TearDown() { scratch_.reset(); }
 
 void GameTest::WriteFile(const std::string& path, std::string_view bytes) {
     const std::filesystem::path target(path);
@@ -74,24 +52,7 @@ void GameTest::WritePng(const std::string& path, int width, int height) {
     WriteFile(path, png);
 }
 
-void GameTest::WriteWav(const std::string& path) {
-    constexpr unsigned Rate = 22050;
-    constexpr unsigned Samples = 16;
-    std::string wav = "RIFF";
-    AppendLittleEndian(wav, 36 + 2 * Samples);
-    wav += "WAVEfmt ";
-    AppendLittleEndian(wav, 16);
-    AppendLittleEndian(wav, 1, 2);  // PCM
-    AppendLittleEndian(wav, 1, 2);  // mono
-    AppendLittleEndian(wav, Rate);
-    AppendLittleEndian(wav, 2 * Rate);
-    AppendLittleEndian(wav, 2, 2);
-    AppendLittleEndian(wav, 16, 2);
-    wav += "data";
-    AppendLittleEndian(wav, 2 * Samples);
-    wav += std::string(2 * Samples, '\0');
-    WriteFile(path, wav);
-}
+void GameTest::WriteWav(const std::string& path) { ::WriteWav(path, 22050, std::vector<std::int16_t>(16)); }
 
 void GameTest::CopyBuiltTrack(const std::string& name, const std::string& path) {
     const char* data = std::getenv("VERDELUNE_DATA_DIR");

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "kit/headless/HeadlessKit.h"
+#include "support/ScratchFolder.h"
 
 // Every game test runs on a fresh HeadlessKit in its own empty working folder
 // (savedata.dat and keyconfig.dat are written there), with the process-wide
@@ -34,6 +36,6 @@ protected:
     std::filesystem::path folder_;
 
 private:
-    std::filesystem::path previous_;
+    std::optional<ScratchFolder> scratch_;
     HeadlessKit* headless_ = nullptr;
 };

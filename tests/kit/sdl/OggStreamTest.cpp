@@ -56,7 +56,7 @@ protected:
         return out;
     }
 
-    ScratchFolder folder_;
+    ScratchFolder folder_{ScratchFolder::Entered};
     std::unique_ptr<OggStream> stream_;
 };
 
@@ -96,7 +96,7 @@ TEST_F(OggStreamTest, ALoopStartOutsideTheTrackRepeatsFromTheBeginning) {
 }
 
 TEST(OggStreamOpen, RefusesWhatIsNotVorbis) {
-    ScratchFolder folder;
+    ScratchFolder folder(ScratchFolder::Entered);
     EXPECT_FALSE(OggStream::Open("missing.ogg"));
     std::ofstream("noise.ogg") << "not an ogg file at all";
     EXPECT_FALSE(OggStream::Open("noise.ogg"));

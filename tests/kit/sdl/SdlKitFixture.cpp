@@ -7,19 +7,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-
-ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sdlkit-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    std::filesystem::current_path(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-}
 
 void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -37,30 +25,6 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
         for (int x = 0; x < width; ++x) row[x] = rgba[static_cast<std::size_t>(y * width + x)];
     }
     ASSERT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0) << IMG_GetError();
-}
-
-namespace {
-void PutLittle(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-}  // namespace
-
-void WriteWav(const std::string& path, int rate, const std::vector<std::int16_t>& samples) {
-    std::ofstream out(path, std::ios::binary);
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    PutLittle(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    PutLittle(out, 16, 4);
-    PutLittle(out, 1, 2);  // PCM
-    PutLittle(out, 1, 2);  // mono
-    PutLittle(out, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(out, static_cast<std::uint32_t>(rate * 2), 4);
-    PutLittle(out, 2, 2);
-    PutLittle(out, 16, 2);
-    out.write("data", 4);
-    PutLittle(out, dataBytes, 4);
-    for (const std::int16_t sample : samples) PutLittle(out, static_cast<std::uint16_t>(sample), 2);
 }
 
 void WriteOgg(const std::string& path, int rate, const std::vector<float>& samples) {

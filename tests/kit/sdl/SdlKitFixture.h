@@ -3,27 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kit/sdl/SdlKit.h"
-
-// A scratch folder that is the working directory while it lives (the kit
-// locks the folder it starts in).
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
+#include "support/ScratchFolder.h"
+#include "support/WavFile.h"
 
 // No window on screen and no sound card: the dummy video driver (offscreen
 // would start EGL, half a second per test), the software
@@ -32,17 +17,16 @@ void UseHeadlessDrivers();
 
 // RGBA pixels, row by row, as 0xRRGGBBAA.
 void WritePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba);
-// 16-bit mono PCM.
-void WriteWav(const std::string& path, int rate, const std::vector<std::int16_t>& samples);
 // Mono Vorbis at `rate` Hz.
 void WriteOgg(const std::string& path, int rate, const std::vector<float>& samples);
 
-// A started SdlKit in its own scratch folder.
+// A started SdlKit in its own scratch folder (the kit locks the folder it
+// starts in).
 class SdlKitTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    ScratchFolder folder_;
+    ScratchFolder folder_{ScratchFolder::Entered};
     SdlKit kit_;
 };

@@ -19,7 +19,7 @@ int InChild(Child child) {
 
 TEST(SdlKitStart, OnlyOneCopyRunsInAFolder) {
     UseHeadlessDrivers();
-    ScratchFolder folder;
+    ScratchFolder folder(ScratchFolder::Entered);
     // A copy that dies without ending its kit leaves the folder free.
     EXPECT_EQ(InChild([] { return SdlKit().Start() == 0 ? 0 : 1; }), 0);
 
@@ -33,17 +33,17 @@ TEST(SdlKitStart, OnlyOneCopyRunsInAFolder) {
 
 TEST(SdlKitStart, AnotherFolderIsAnotherGame) {
     UseHeadlessDrivers();
-    ScratchFolder first;
+    ScratchFolder first(ScratchFolder::Entered);
     SdlKit kit;
     ASSERT_EQ(kit.Start(), 0);
-    ScratchFolder second;
+    ScratchFolder second(ScratchFolder::Entered);
     EXPECT_EQ(InChild([] { return SdlKit().Start() == 0 ? 0 : 1; }), 0);
 }
 
 TEST(SdlKitStart, FallsBackToTheSoftwareRendererWithoutAGpu) {
     UseHeadlessDrivers();
     unsetenv("SDL_RENDER_DRIVER");  // the dummy video driver has no GL at all
-    ScratchFolder folder;
+    ScratchFolder folder(ScratchFolder::Entered);
     SdlKit kit;
     ASSERT_EQ(kit.Start(), 0);
     EXPECT_EQ(kit.RendererName(), "software");
