@@ -4,13 +4,14 @@
 #include "app/SceneMgr.h"
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
+#include "kit/Places.h"
 
 namespace {
 
 // False when the kit cannot start: another copy of the game holds the folder.
 bool StartKit() {
     kit().SetCaption("Verdelune  Ver 2.0");
-    kit().SetIcon("data/img/icon.png");
+    kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
     if (kit().Start() != 0) {
         kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);

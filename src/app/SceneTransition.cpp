@@ -1,6 +1,7 @@
 #include "app/SceneTransition.h"
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int HalfHeight = 52;
 
 }  // namespace
 
-SceneTransition::SceneTransition() : image_(kit().LoadImage("data/img/displaychange.png")) {}
+SceneTransition::SceneTransition() : image_(kit().LoadImage(DataPath("img/displaychange.png"))) {}
 
 SceneTransition::~SceneTransition() { kit().DeleteImage(image_); }
 

@@ -7,6 +7,7 @@
 #include "kit/FileStore.h"
 #include "kit/Kit.h"
 #include "kit/LittleEndian.h"
+#include "kit/Places.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void KeyPadIn::WriteConfig() {
     for (const std::int32_t* entry : ConfigEntries(*this)) {
         AppendLittleEndian(bytes, static_cast<std::uint32_t>(*entry), ValueBytes);
     }
-    if (!WriteWholeFile(ConfigPath, bytes.data(), bytes.size())) {
+    if (!WriteWholeFile(SavePath(ConfigPath), bytes.data(), bytes.size())) {
         kit().ShowMessage("keyconfig.datの作成に失敗しました", ErrorCaption, MessageKind::Error);
     }
 }
@@ -84,7 +85,7 @@ void KeyPadIn::LoadConfig() {
     padMask[Index(ButtonId::Enter)] = 0;
     holdFrames.fill(0);
 
-    const FileHead file = ReadFileHead(ConfigPath, ConfigBytes);
+    const FileHead file = ReadFileHead(SavePath(ConfigPath), ConfigBytes);
     if (file.status != FileHead::Status::Read) {
         SetDefaults();
         return;

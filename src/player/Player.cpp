@@ -6,6 +6,7 @@
 
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
+#include "kit/Places.h"
 #include "state/Save.h"
 
 namespace {
@@ -30,15 +31,15 @@ int Hold(ButtonId button) { return KeyPadIn::GetInstance().Hold(button); }
 Player::Player() {
     RefillCharges();
     Kit& k = kit();
-    k.LoadSplitImage("data/img/playerchip.png", 20, 20, 1, 60, 60, chipCells.data());
-    k.LoadSplitImage("data/img/magic.png", 2, 2, 1, 30, 30, orbCells.data());
-    k.LoadSplitImage("data/img/player_effect.png", 16, 4, 4, 100, 100, effectCells.data());
-    k.LoadSplitImage("data/img/particle.png", 4, 4, 1, 30, 30, particleCells.data());
-    k.LoadSplitImage("data/img/environmenteffect.png", 6, 3, 2, 60, 60, envEffectCells.data());
-    walkSound = k.LoadSound("data/se/walk.wav", 3);
-    waterSound = k.LoadSound("data/se/water.wav", 3);
+    k.LoadSplitImage(DataPath("img/playerchip.png"), 20, 20, 1, 60, 60, chipCells.data());
+    k.LoadSplitImage(DataPath("img/magic.png"), 2, 2, 1, 30, 30, orbCells.data());
+    k.LoadSplitImage(DataPath("img/player_effect.png"), 16, 4, 4, 100, 100, effectCells.data());
+    k.LoadSplitImage(DataPath("img/particle.png"), 4, 4, 1, 30, 30, particleCells.data());
+    k.LoadSplitImage(DataPath("img/environmenteffect.png"), 6, 3, 2, 60, 60, envEffectCells.data());
+    walkSound = k.LoadSound(DataPath("se/walk.wav"), 3);
+    waterSound = k.LoadSound(DataPath("se/water.wav"), 3);
     for (int i = 0; i < static_cast<int>(magicSounds.size()); ++i) {
-        magicSounds[i] = k.LoadSound("data/se/magic" + std::to_string(i) + ".wav", 3);
+        magicSounds[i] = k.LoadSound(DataPath("se/magic") + std::to_string(i) + ".wav", 3);
     }
 }
 

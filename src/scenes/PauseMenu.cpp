@@ -5,6 +5,7 @@
 
 #include "input/MenuButtons.h"
 #include "kit/FileStore.h"
+#include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Save.h"
 
@@ -30,11 +31,11 @@ std::string SaveTimeText(const LocalTime& time) {
 
 PauseMenu::PauseMenu()
     : saveTimeText_(SaveTimeText(Save::GetInstance().ReadSaveTime())),
-      image_(kit().LoadImage("data/img/pause.png")),
+      image_(kit().LoadImage(DataPath("img/pause.png"))),
       black_(kit().GetColor(0, 0, 0)),
       white_(kit().GetColor(255, 255, 255)),
       grey_(kit().GetColor(128, 128, 128)),
-      selectSound_(kit().LoadSound("data/se/select.wav", 3)) {}
+      selectSound_(kit().LoadSound(DataPath("se/select.wav"), 3)) {}
 
 PauseMenu::~PauseMenu() {
     kit().DeleteImage(image_);

@@ -4,6 +4,7 @@
 
 #include "input/MenuButtons.h"
 #include "kit/DataFile.h"
+#include "kit/Places.h"
 #include "stage/AreaFile.h"
 #include "stage/AreaLists.h"
 #include "stage/Chain.h"
@@ -21,9 +22,9 @@ constexpr double PlayerScreenX = 370.0;
 constexpr double PlayerScreenY = 270.0;
 constexpr int FirstViewRow = 5;
 constexpr int FirstViewColumn = 13;
-constexpr const char* TableauArea = "data/stg/0/area001.dat";
-constexpr const char* TableauCharas = "data/chr/charaEnding.dat";
-constexpr const char* TableauGates = "data/arc/architecture001.dat";
+constexpr const char* TableauArea = "stg/0/area001.dat";
+constexpr const char* TableauCharas = "chr/charaEnding.dat";
+constexpr const char* TableauGates = "arc/architecture001.dat";
 constexpr std::uint32_t TableauSeed = 1;  // what the stage seeds for that area
 
 constexpr int FadeFrames = 120;
@@ -52,18 +53,20 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
       cells(area_view::MakeCellGrid()),
       conversation(std::make_unique<Conversation>()) {
     blessingText = FormatBlessings(Save::GetInstance().blessingCount);
-    conversation->StartFile("data/cnv/cnvEnding1.dat", true, true, true, true, 4, false, false);
+    conversation->StartFile(DataPath("cnv/cnvEnding1.dat"), true, true, true, true, 4, false,
+                            false);
 
-    background = kit().LoadImage("data/img/back0.png");
-    finImage = kit().LoadImage("data/img/fin.png");
+    background = kit().LoadImage(DataPath("img/back0.png"));
+    finImage = kit().LoadImage(DataPath("img/fin.png"));
     LoadGateImages();
-    kit().LoadSplitImage("data/img/plant0.png", 3, 3, 1, 60, 60, shared::PlantImages.data());
-    kit().LoadSplitImage("data/img/mapchip0.png", 44, 44, 1, 60, 60, shared::TileImages.data());
+    kit().LoadSplitImage(DataPath("img/plant0.png"), 3, 3, 1, 60, 60, shared::PlantImages.data());
+    kit().LoadSplitImage(DataPath("img/mapchip0.png"), 44, 44, 1, 60, 60,
+                         shared::TileImages.data());
 
     game_random::Seed(TableauSeed);
     LoadTableauArea();
-    charas = area_lists::ReadCharas(TableauCharas);
-    gates = area_lists::ReadGates(TableauGates, Save::GetInstance().progress);
+    charas = area_lists::ReadCharas(DataPath(TableauCharas));
+    gates = area_lists::ReadGates(DataPath(TableauGates), Save::GetInstance().progress);
     Music::GetInstance().Play(6);
 }
 
@@ -83,7 +86,7 @@ Scene_Ending::~Scene_Ending() {
 
 // Rows that are missing or do not parse are skipped; the start line is unused.
 void Scene_Ending::LoadTableauArea() {
-    const int file = OpenDataFile(TableauArea);
+    const int file = OpenDataFile(DataPath(TableauArea));
     if (file == 0) return;
     char line[area_file::LineSize];
     ReadDataLine(file, line, area_file::LineSize);
@@ -119,7 +122,8 @@ void Scene_Ending::UpdateTableau() {
     ++counter;
     if (counter > FadeFrames) {
         conversation->Release();
-        conversation->StartFile("data/cnv/cnvEnding2.dat", false, false, false, false, 8, true, true);
+        conversation->StartFile(DataPath("cnv/cnvEnding2.dat"), false, false, false, false, 8, true,
+                                true);
         phase = EndingPhase::ClosingText;
         counter = 0;
     }
@@ -129,7 +133,7 @@ void Scene_Ending::UpdateClosingText() {
     if (conversation->Update(*player)) return;
     conversation->Release();
     kit().DeleteImage(background);
-    background = kit().LoadImage("data/img/end.png");
+    background = kit().LoadImage(DataPath("img/end.png"));
     phase = EndingPhase::EndPicture;
     counter = -WhiteFrames;
 }

@@ -2,6 +2,7 @@
 
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
+#include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Music.h"
 #include "state/Save.h"
@@ -23,14 +24,14 @@ Scene_Title::Scene_Title(ISceneChanger* changer)
     : BaseScene(changer),
       textColor_(kit().GetColor(32, 32, 32)),
       fixedColor_(kit().GetColor(255, 0, 0)),
-      titleImage_(kit().LoadImage("data/img/title.png")),
-      logoImage_(kit().LoadImage("data/img/titlelogo.png")) {
-    kit().LoadSplitImage("data/img/titlemenu.png", 8, 2, 4, 250, 50, menuCells_.data());
-    kit().LoadSplitImage("data/img/titlemenudifficulty.png", 4, 2, 2, 150, 50,
+      titleImage_(kit().LoadImage(DataPath("img/title.png"))),
+      logoImage_(kit().LoadImage(DataPath("img/titlelogo.png"))) {
+    kit().LoadSplitImage(DataPath("img/titlemenu.png"), 8, 2, 4, 250, 50, menuCells_.data());
+    kit().LoadSplitImage(DataPath("img/titlemenudifficulty.png"), 4, 2, 2, 150, 50,
                          difficultyCells_.data());
-    selectSound_ = kit().LoadSound("data/se/select.wav");
-    yesSound_ = kit().LoadSound("data/se/yes.wav");
-    noSound_ = kit().LoadSound("data/se/no.wav");
+    selectSound_ = kit().LoadSound(DataPath("se/select.wav"));
+    yesSound_ = kit().LoadSound(DataPath("se/yes.wav"));
+    noSound_ = kit().LoadSound(DataPath("se/no.wav"));
     Music& music = Music::GetInstance();
     if (music.currentTrack != 0) music.Play(0);
 }

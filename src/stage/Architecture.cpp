@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 #include "stage/RandomAngle.h"
 #include "stage/SharedTables.h"
 
@@ -20,9 +21,9 @@ void DrawCentred(double cx, double cy, double scale, double angle, int image) {
 }  // namespace
 
 void LoadGateImages() {
-    shared::GateImages[0] = kit().LoadImage("data/img/gate1.png");
-    shared::GateImages[1] = kit().LoadImage("data/img/gate2.png");
-    shared::GateImages[2] = kit().LoadImage("data/img/gate3.png");
+    shared::GateImages[0] = kit().LoadImage(DataPath("img/gate1.png"));
+    shared::GateImages[1] = kit().LoadImage(DataPath("img/gate2.png"));
+    shared::GateImages[2] = kit().LoadImage(DataPath("img/gate3.png"));
 }
 
 void ReleaseGateImages() {

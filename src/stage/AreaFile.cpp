@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "kit/Places.h"
 #include "stage/TileCode.h"
 
 namespace area_file {
@@ -60,19 +61,21 @@ private:
 }  // namespace
 
 std::string AreaPath(int difficulty, int stage, int row, int column) {
-    return "data/stg/" + std::to_string(difficulty) + "/area" + Digits(stage, row, column) + ".dat";
+    return DataPath("stg/") + std::to_string(difficulty) + "/area" + Digits(stage, row, column) +
+           ".dat";
 }
 
 std::string CharaPath(int stage, int row, int column) {
-    return "data/chr/chara" + Digits(stage, row, column) + ".dat";
+    return DataPath("chr/chara") + Digits(stage, row, column) + ".dat";
 }
 
 std::string ObjectPath(int difficulty, int stage, int row, int column) {
-    return "data/obj/" + std::to_string(difficulty) + "/object" + Digits(stage, row, column) + ".dat";
+    return DataPath("obj/") + std::to_string(difficulty) + "/object" + Digits(stage, row, column) +
+           ".dat";
 }
 
 std::string GatePath(int stage, int row, int column) {
-    return "data/arc/architecture" + Digits(stage, row, column) + ".dat";
+    return DataPath("arc/architecture") + Digits(stage, row, column) + ".dat";
 }
 
 bool ParseStart(std::string_view line, int& x, int& y) {

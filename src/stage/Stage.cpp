@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "state/Music.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int SilentFromRow = 9;  // areas this deep play without music
 
-std::string StagePath(const char* prefix, int stage, const char* suffix) {
+std::string StagePath(const std::string& prefix, int stage, const char* suffix) {
     return prefix + std::to_string(stage) + suffix;
 }
 
@@ -33,11 +34,11 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
     LoadGateImages();
     LoadStageResources();
 
-    waterImage = kit().LoadImage("data/img/waterblock.png");
-    speakIcon = kit().LoadImage("data/img/speak.png");
-    gateIcon = kit().LoadImage("data/img/exclamation.png");
-    deadSound = kit().LoadSound("data/se/dead.wav", 3);
-    moveSound = kit().LoadSound("data/se/move.wav", 3);
+    waterImage = kit().LoadImage(DataPath("img/waterblock.png"));
+    speakIcon = kit().LoadImage(DataPath("img/speak.png"));
+    gateIcon = kit().LoadImage(DataPath("img/exclamation.png"));
+    deadSound = kit().LoadSound(DataPath("se/dead.wav"), 3);
+    moveSound = kit().LoadSound(DataPath("se/move.wav"), 3);
 }
 
 Stage::~Stage() {
@@ -61,13 +62,13 @@ Stage::~Stage() {
 }
 
 void Stage::LoadStageResources() {
-    backgroundImage = kit().LoadImage(StagePath("data/img/back", stage, ".png"));
-    kit().LoadSplitImage(StagePath("data/img/obj", stage, ".png"), 4, 4, 1, 60, 60,
+    backgroundImage = kit().LoadImage(StagePath(DataPath("img/back"), stage, ".png"));
+    kit().LoadSplitImage(StagePath(DataPath("img/obj"), stage, ".png"), 4, 4, 1, 60, 60,
                          shared::ObjectImages.data());
-    shared::ObjectSound = kit().LoadSound(StagePath("data/se/obj", stage, ".wav"), 3);
-    kit().LoadSplitImage(StagePath("data/img/plant", stage, ".png"), 3, 3, 1, 60, 60,
+    shared::ObjectSound = kit().LoadSound(StagePath(DataPath("se/obj"), stage, ".wav"), 3);
+    kit().LoadSplitImage(StagePath(DataPath("img/plant"), stage, ".png"), 3, 3, 1, 60, 60,
                          shared::PlantImages.data());
-    kit().LoadSplitImage(StagePath("data/img/mapchip", stage, ".png"), 44, 44, 1, 60, 60,
+    kit().LoadSplitImage(StagePath(DataPath("img/mapchip"), stage, ".png"), 44, 44, 1, 60, 60,
                          shared::TileImages.data());
     LoadArea();
     playerX = startX;

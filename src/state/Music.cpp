@@ -1,6 +1,7 @@
 #include "state/Music.h"
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 
 void Music::Play(int track) {
     if (track == currentTrack) return;
@@ -13,7 +14,7 @@ void Music::Play(int track) {
     // Music is streamed from its file; every sound effect is decoded into
     // memory, so the mode is switched for this one load only.
     kit().SetStreaming(true);
-    soundHandle = kit().LoadSound(trackFiles[track]);
+    soundHandle = kit().LoadSound(DataPath(trackFiles[track]));
     kit().SetLoopStartMs(soundHandle, loopPoints[track]);
     kit().PlaySound(soundHandle, true);
     // Set even when the load failed, so asking again does not retry it.

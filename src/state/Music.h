@@ -13,9 +13,9 @@ public:
 
     int currentTrack = None;
     const std::array<const char*, TrackCount> trackFiles{
-        "data/bgm/title.ogg",  "data/bgm/stage0.ogg", "data/bgm/stage1.ogg",
-        "data/bgm/stage2.ogg", "data/bgm/stage3.ogg", "data/bgm/stage4.ogg",
-        "data/bgm/ending.ogg"};
+        "bgm/title.ogg",  "bgm/stage0.ogg", "bgm/stage1.ogg",
+        "bgm/stage2.ogg", "bgm/stage3.ogg", "bgm/stage4.ogg",
+        "bgm/ending.ogg"};
     const std::array<int, TrackCount> loopPoints{3192, 6085, 7352, 4873, 6088, 4449, 6935};
     int soundHandle = -1;
 

@@ -7,6 +7,7 @@
 
 #include "kit/Kit.h"
 #include "kit/LittleEndian.h"
+#include "kit/Places.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void ShowError(const char* text) { kit().ShowMessage(text, ErrorCaption, Message
 
 bool Save::Load(int mode) {
     if (mode == 0) {
-        if (ReadFileHead(Path, 0).status != FileHead::Status::Missing) {
+        if (ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing) {
             const MessageAnswer answer = kit().ShowMessage(
                 "以前のセーブデータがある場合は消えてしまいます\nよろしいですか?", "確認",
                 MessageKind::YesNo);
@@ -98,7 +99,7 @@ bool Save::Load(int mode) {
     }
     if (mode != 1) return false;
 
-    const FileHead file = ReadFileHead(Path, FileSize);
+    const FileHead file = ReadFileHead(SavePath(Path), FileSize);
     if (file.status == FileHead::Status::Missing) {
         ShowError("セーブデータはありません");
         return false;
@@ -143,12 +144,12 @@ void Save::Write() {
         static_cast<unsigned char>(out.areaColumn ^ AreaColumnMask)};
     AppendLittleEndian(bytes, out.blessingCount ^ BlessingMask, 4);
     for (const std::uint16_t word : ComputeCheckWords(out)) AppendLittleEndian(bytes, word, 2);
-    if (!WriteWholeFile(Path, bytes.data(), bytes.size())) {
+    if (!WriteWholeFile(SavePath(Path), bytes.data(), bytes.size())) {
         ShowError("savedata.datの作成に失敗しました");
     }
 }
 
-LocalTime Save::ReadSaveTime() { return FileModifiedTime(Path).value_or(LocalTime{}); }
+LocalTime Save::ReadSaveTime() { return FileModifiedTime(SavePath(Path)).value_or(LocalTime{}); }
 
 void Save::Reset() {
     progress = 0;

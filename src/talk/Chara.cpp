@@ -3,6 +3,7 @@
 #include "talk/CharaSize.h"
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 #include "stage/SharedTables.h"
 #include "state/Save.h"
 
@@ -39,8 +40,8 @@ Chara::Chara(int type, int x, int y) : type(type), x(x), y(y) {
     const CharaCell size = CharaCellSize(type);
     cellWidth = size.width;
     cellHeight = size.height;
-    kit().LoadSplitImage("data/img/chara" + std::to_string(type) + ".png", 3, 3, 1, cellWidth, cellHeight,
-                         cellImages.data());
+    kit().LoadSplitImage(DataPath("img/chara") + std::to_string(type) + ".png", 3, 3, 1, cellWidth,
+                         cellHeight, cellImages.data());
     // A missing picture keeps the type's size, so the invisible character
     // still stands and listens where it should.
     const ImageSize loaded = kit().GetImageSize(cellImages[0]);

@@ -4,6 +4,7 @@
 
 #include "input/KeyPadIn.h"
 #include "kit/DataFile.h"
+#include "kit/Places.h"
 #include "player/Player.h"
 #include "state/Save.h"
 #include "talk/ConversationScript.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr const char* BoxImagePath = "data/img/messagebox.png";
+constexpr const char* BoxImagePath = "img/messagebox.png";
 // Scripts played by file name (the ending's) speak with the villagers' voice.
-constexpr const char* FileVoicePath = "data/se/cnv.wav";
+constexpr const char* FileVoicePath = "se/cnv.wav";
 constexpr int DefaultFramesPerChar = 4;
 constexpr int MaxCharges = 4;
 
@@ -31,7 +32,7 @@ Conversation::~Conversation() { Release(); }
 void Conversation::Start(int newKind) {
     kind = newKind;
     revealed = {};
-    if (boxImage == 0) boxImage = kit().LoadImage(BoxImagePath);
+    if (boxImage == 0) boxImage = kit().LoadImage(DataPath(BoxImagePath));
     if (voice != 0) kit().DeleteSound(voice);
     voice = kit().LoadSound(conversation_script::VoicePath(kind));
     typingSound = showBox = allowSkip = showPrompt = true;
@@ -44,8 +45,8 @@ void Conversation::StartFile(const std::string& path, bool newTypingSound, bool 
                              bool blackText, bool newFadeOutPages) {
     revealed = {};
     OpenScript(path);
-    if (boxImage == 0) boxImage = kit().LoadImage(BoxImagePath);
-    if (voice == 0) voice = kit().LoadSound(FileVoicePath);
+    if (boxImage == 0) boxImage = kit().LoadImage(DataPath(BoxImagePath));
+    if (voice == 0) voice = kit().LoadSound(DataPath(FileVoicePath));
     typingSound = newTypingSound;
     showBox = newShowBox;
     allowSkip = newAllowSkip;

@@ -1,5 +1,6 @@
 #include "talk/ConversationScript.h"
 
+#include "kit/Places.h"
 #include "talk/ScriptVariant.h"
 
 #include <cctype>
@@ -10,12 +11,14 @@ namespace conversation_script {
 
 std::string ScriptPath(int kind, int progress) {
     const int variant = VariantAt(kind, progress);
-    const std::string stem = "data/cnv/cnv" + std::to_string(kind);
+    const std::string stem = DataPath("cnv/cnv") + std::to_string(kind);
     if (variant == NoVariant) return stem + ".dat";
     return stem + "_" + std::to_string(variant) + ".dat";
 }
 
-std::string VoicePath(int kind) { return kind < 10 ? "data/se/cnv2.wav" : "data/se/cnv.wav"; }
+std::string VoicePath(int kind) {
+    return kind < 10 ? DataPath("se/cnv2.wav") : DataPath("se/cnv.wav");
+}
 
 std::optional<int> LeadingInt(const char* line) {
     const char* at = line;

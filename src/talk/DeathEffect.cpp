@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/Kit.h"
+#include "kit/Places.h"
 #include "stage/RandomAngle.h"
 
 namespace {
@@ -13,8 +14,8 @@ constexpr int ClosingBurstStart = 78;   // the closing burst plays around the re
 }  // namespace
 
 DeathEffect::DeathEffect() {
-    kit().LoadSplitImage("data/img/deadeffect.png", 3, 3, 1, 120, 120, cellImages.data());
-    star = kit().LoadImage("data/img/deadstar.png");
+    kit().LoadSplitImage(DataPath("img/deadeffect.png"), 3, 3, 1, 120, 120, cellImages.data());
+    star = kit().LoadImage(DataPath("img/deadstar.png"));
     for (double& angle : angles) angle = RandomAngle();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Places.h"
+
 namespace {
 
 // The effect's arithmetic uses these as written, so positions repeat exactly.
@@ -117,10 +119,10 @@ void DrawSparks(int image, double cx, double cy, int c) {
 }  // namespace
 
 EventEffect::EventEffect()
-    : image1(kit().LoadImage("data/img/eventeffect1.png")),
-      image2(kit().LoadImage("data/img/eventeffect2.png")),
-      sound1(kit().LoadSound("data/se/cnveffect1.wav", 3)),
-      sound2(kit().LoadSound("data/se/cnveffect2.wav", 3)),
+    : image1(kit().LoadImage(DataPath("img/eventeffect1.png"))),
+      image2(kit().LoadImage(DataPath("img/eventeffect2.png"))),
+      sound1(kit().LoadSound(DataPath("se/cnveffect1.wav"), 3)),
+      sound2(kit().LoadSound(DataPath("se/cnveffect2.wav"), 3)),
       white(kit().GetColor(255, 255, 255)) {}
 
 EventEffect::~EventEffect() {

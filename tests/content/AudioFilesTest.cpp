@@ -122,7 +122,7 @@ std::filesystem::path TrackFile(int track) { return Music::GetInstance().trackFi
 class MusicTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicTrack, LoopsWithoutASeam) {
-    const std::string path = (DataDir() / TrackFile(GetParam()).lexically_relative("data")).string();
+    const std::string path = (DataDir() / TrackFile(GetParam())).string();
     const Decoded track = DecodeOgg(path);
     ASSERT_EQ(track.channels, 2) << path << " is missing or not stereo Ogg Vorbis";
     ASSERT_EQ(track.rate, 44100);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/Places.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -17,7 +18,7 @@ class MusicTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        for (const char* path : music().trackFiles) CopyBuiltTrack("title.ogg", path);
+        for (const char* name : music().trackFiles) CopyBuiltTrack("title.ogg", DataPath(name));
     }
     Music& music() { return Music::GetInstance(); }
 
@@ -96,7 +97,7 @@ TEST_F(MusicTest, AnyOtherTrackNumberMeansSilence) {
 }
 
 TEST_F(MusicTest, MissingTrackPlaysSilentlyAndIsNotRetried) {
-    std::filesystem::remove(music().trackFiles[3]);
+    std::filesystem::remove(DataPath(music().trackFiles[3]));
     music().Play(3);
     EXPECT_EQ(music().currentTrack, 3);
     EXPECT_EQ(headless().LiveSoundCount(), 0);

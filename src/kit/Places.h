@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Where the game's read-only data and the player's own files live. Every
+// data path and every save path is made here, so one place decides both.
+// Until SetPlaces is called the data is DataPath("") and the player's files are in
+// the working folder (what tests and tools rely on).
+
+// "img/title.png" -> "<data folder>/img/title.png".
+std::string DataPath(std::string_view name);
+// "savedata.dat" -> "<save folder>/savedata.dat".
+std::string SavePath(std::string_view name);
+// The folder of the player's files; empty means the working folder.
+const std::string& SaveFolder();
+
+void SetPlaces(std::string dataFolder, std::string saveFolder);
