@@ -5,7 +5,7 @@
 
 // Where the game's read-only data and the player's own files live. Every
 // data path and every save path is made here, so one place decides both.
-// Until SetPlaces is called the data is DataPath("") and the player's files are in
+// Until SetPlaces is called the data is "data/" and the player's files are in
 // the working folder (what tests and tools rely on).
 
 // "img/title.png" -> "<data folder>/img/title.png".
