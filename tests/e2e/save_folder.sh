@@ -81,10 +81,8 @@ sleep 3.5
 shoot 01-title
 expect_picture title "$build/data/img/title.png" 430 80 "$shots/01-title.png"
 
-# Menu (it comes with "continue" selected), key configuration, the keyboard
-# pass: nine distinct keys, written when the last one is let go.
-tap z
-sleep 0.5
+# The menu stands with "continue" selected: down to the key configuration, the
+# keyboard pass, nine distinct keys, written when the last one is let go.
 tap Down
 tap z
 tap z

@@ -82,7 +82,9 @@ TEST(InstanceLockTest, LeftoverLockFilesNeverRefuse) {
     const fs::path stale = saves.path() / "verdelune.lock";
     std::ofstream(stale) << "stale";
     fs::permissions(stale, fs::perms::none);
-    if (::getuid() == 0) ASSERT_EQ(::chown(stale.c_str(), Nobody, Nobody), 0);
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(stale.c_str(), Nobody, Nobody), 0);
+    }
     EXPECT_TRUE(InstanceLock().Acquire(saves.path().string()));
 
     ScratchFolder linked(ScratchFolder::Aside);
