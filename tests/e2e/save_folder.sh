@@ -87,8 +87,9 @@ tap Down
 tap z
 tap z
 for key in Up Down Left Right z x a s d; do tap "$key"; done
-poll 5 test -f "$saves/keyconfig.dat" || { shoot 02-no-keyconfig; fail "no keyconfig.dat in $saves"; }
+poll 5 test -f "$saves/keyconfig.dat" || keyconfig_missing=yes
 shoot 02-key-configuration
+[ -z "${keyconfig_missing:-}" ] || fail "no keyconfig.dat in $saves"
 [ "$(stat -c %s "$saves/keyconfig.dat")" = 60 ] ||
   fail "keyconfig.dat is $(stat -c %s "$saves/keyconfig.dat") bytes"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the save folder has mode $(stat -c %a "$saves")"
