@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -51,6 +54,24 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
 // next write instead of piling up (only one copy of the game runs in a folder).
 std::string TempPathFor(const std::string& path) { return path + std::string(".tmp"); }
 
+// As many links in a row as the system itself follows before giving up.
+constexpr int MaxLinkHops = 40;
+
+// The file a write must replace: the path itself, or, when it is a symbolic
+// link (a player keeping his save in a synced folder), the end of its chain,
+// so the link stays a link and its target gets the new bytes. Nothing for a
+// chain that loops or runs too long.
+std::optional<std::string> FinalTarget(const std::string& path) {
+    fs::path current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        std::error_code notALink;
+        const fs::path next = fs::read_symlink(current, notALink);
+        if (notALink) return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
 bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
     // What a crash left goes first; O_EXCL then writes into a fresh file of
     // our own, never through a link someone left under that name.
@@ -63,21 +84,34 @@ bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
 // Makes the rename itself survive a power cut. The file is already whole
 // under either name, so a folder that cannot be synced is no failure.
 void SyncFolderOf(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = std::filesystem::path(".");
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = fs::path(".");
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) ::fsync(dir.get());
 }
 
 }  // namespace
 
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty()) return true;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    const fs::path parent = fs::path(folder).parent_path();
+    if (parent != fs::path(folder) && !MakeFolders(parent.string())) return false;
+    // The player's files are his alone, as the base directory rules ask.
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size) {
-    const std::string temp = TempPathFor(path);
-    if (!WriteSynced(temp, bytes, size) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!MakeFolders(fs::path(path).parent_path().string())) return false;
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target) return false;
+    const std::string temp = TempPathFor(*target);
+    if (!WriteSynced(temp, bytes, size) || ::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(*target);
     return true;
 }
 

@@ -8,8 +8,15 @@
 // Files the player owns (the save and the key configuration). A write goes to
 // a temporary file beside the target, is flushed to disk and renamed over the
 // old file, so a crash or a full disk never leaves a torn or empty file.
+// A path that is a symbolic link is written through: the link's final target
+// is replaced and the link stays. The folders leading to the path are made
+// when missing (not those of a link's target).
 // Returns false, leaving the old file as it was, when any step fails.
 bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size);
+
+// Makes a folder and the missing folders above it, each readable by its user
+// only. True when the folder stands (an empty path is the working folder).
+bool MakeFolders(const std::string& folder);
 
 // The first bytes of a file the player owns, fewer when the file is shorter.
 struct FileHead {

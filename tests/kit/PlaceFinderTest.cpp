@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "support/NormalUser.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -64,25 +63,19 @@ TEST(PlaceFinderTest, UnknownExecutableUsesInstalledData) {
 }
 
 // A portable copy in a folder its user cannot write keeps its data but saves in
-// the user's folder. Root writes anywhere, so the check runs as "nobody".
+// the user's folder.
 TEST(PlaceFinderTest, ReadOnlyPortableFolderSavesInTheUsersFolder) {
     ScratchFolder exe(ScratchFolder::Aside);
     fs::create_directory(exe.path() / "data");
     ::chmod(exe.path().c_str(), 0555);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const int result = InChildAsNormalUser([&] {
         const Places places = FindPlaces({exe.path().string(), "", Installed, "", "/home/player"});
         const bool right = places.dataFolder == (exe.path() / "data").string() &&
                            places.saveFolder == "/home/player/.local/share/verdelune";
-        ::_exit(right ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return right ? 0 : 1;
+    });
     ::chmod(exe.path().c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong places, 2: could not become nobody";
+    EXPECT_EQ(result, 0) << "1: wrong places";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "input/KeyPadIn.h"
+#include "kit/Places.h"
 #include "state/Save.h"
 #include "support/GameTest.h"
 
@@ -132,6 +133,19 @@ TEST_F(DiskFaultTest, ReadOnlyFolderKeepsTheOldFiles) {
     } else {
         GTEST_SKIP() << "root that cannot mount: no way to make a folder read-only here";
     }
+}
+
+// A save folder that cannot be made (a file stands where it would go) lets the
+// game run; each write tells the player with the game's message.
+TEST_F(DiskFaultTest, SaveFolderThatCannotBeMadeShowsTheMessages) {
+    WriteFile("plain", "file");
+    SetPlaces("data", "plain/verdelune");
+    WriteBoth(5, 57);
+    const auto& messages = headless().messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "savedata.datの作成に失敗しました");
+    EXPECT_EQ(messages[1].text, "keyconfig.datの作成に失敗しました");
+    EXPECT_EQ(ReadFile("plain"), "file");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "input/KeyPadIn.h"
+#include "kit/Places.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
@@ -11,6 +12,7 @@ HeadlessKit& StartFreshGame(std::unique_ptr<HeadlessKit> kit) {
     HeadlessKit& headless = *kit;
     InstallKit(std::move(kit));
 
+    SetPlaces("data", "");
     KeyPadIn::GetInstance().Reset();
     Save::GetInstance().Reset();
     Music& music = Music::GetInstance();

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Keeps a second copy of the game out of the same folder, so two copies never
-// write the same save. The lock is an flock on a file in the folder: the
+// Keeps a second copy of the game off the same save folder, so two copies
+// never write the same save. The lock is an flock on the save folder itself:
+// nothing is created or left behind, no write permission is needed, and the
 // system drops it when the process ends, however it ends.
 class InstanceLock {
 public:
@@ -12,8 +13,10 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    // True when this process holds the lock (already, or from now on).
-    bool Acquire(const std::string& path);
+    // False only when another holder has the folder. A folder that cannot be
+    // made or opened guards no save, so the game runs (its writes then fail
+    // with the game's own messages). An empty folder is the working folder.
+    bool Acquire(const std::string& folder);
 
 private:
     int fd_ = -1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kit/Places.h"
 #include "kit/sdl/InstanceLock.h"
 #include "kit/sdl/Keyboard.h"
 #include "kit/sdl/MessageBox.h"
@@ -14,8 +15,6 @@
 #include "kit/sdl/Text.h"
 
 namespace {
-
-constexpr const char* LockFile = "verdelune.lock";
 
 // SDL and its libraries from Start to End; members below are torn down first.
 struct Libraries {
@@ -69,7 +68,7 @@ void SdlKit::SetClearColor(int r, int g, int b) { clearColor_ = GetColor(r, g, b
 
 int SdlKit::Start() {
     if (running_) return 0;
-    if (!lock_->Acquire(LockFile)) return -1;
+    if (!lock_->Acquire(SaveFolder())) return -1;
     auto running = std::make_unique<Running>();
     if (!running->libraries.video) return -1;
     running->screen = Screen::Open(caption_);

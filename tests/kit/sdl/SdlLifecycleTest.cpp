@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SdlKitFixture.h"
+#include "kit/Places.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ TEST(SdlKitStart, AnotherFolderIsAnotherGame) {
     ASSERT_EQ(kit.Start(), 0);
     ScratchFolder second(ScratchFolder::Entered);
     EXPECT_EQ(InChild([] { return SdlKit().Start() == 0 ? 0 : 1; }), 0);
+}
+
+// Two copies started from different working folders still share one save.
+TEST(SdlKitStart, TheSaveFolderIsGuardedWhateverTheWorkingFolder) {
+    UseHeadlessDrivers();
+    ScratchFolder saves(ScratchFolder::Aside);
+    SetPlaces("data", saves.path().string());
+    ScratchFolder first(ScratchFolder::Entered);
+    SdlKit kit;
+    EXPECT_EQ(kit.Start(), 0);
+    ScratchFolder second(ScratchFolder::Entered);
+    EXPECT_EQ(InChild([] { return SdlKit().Start() == 0 ? 0 : 1; }), 1);
+    SetPlaces("data", "");
 }
 
 TEST(SdlKitStart, FallsBackToTheSoftwareRendererWithoutAGpu) {
