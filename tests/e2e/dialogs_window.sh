@@ -29,9 +29,9 @@ cd "$scratch"
 portable_copy
 
 # The overwrite question's box and its two buttons, in window pixels.
-question_box=352x152+224+224
+question_box=400x144+200+228
 no_button_x=456
-no_button_y=346
+no_button_y=342
 
 # Shoots STEP until the overwrite question shows with BUTTON chosen and looks
 # like expected/overwrite-question-BUTTON.png.
