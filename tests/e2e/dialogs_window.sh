@@ -75,7 +75,8 @@ press Return
 box_gone 04-answered-with-enter
 sleep 0.6
 shoot 05-enter-still-held
-no_box "$shots/05-enter-still-held.png" || fail "the held Enter decided the menu again after the box"
+no_box "$shots/05-enter-still-held.png" ||
+  fail "the held Enter decided the menu again after the box"
 release Return
 
 echo "== the overwrite question"
@@ -127,4 +128,5 @@ await_screen 14-started-again 5 no_box || fail "the next start showed a box"
 kill -TERM "$game_pid"
 wait_exit "$game_pid" || fail "the game did not close"
 game_pid=""
-echo "dialogs: held keys ignored, keys current after a box, No and Yes by keyboard, No by mouse, SIGTERM"
+echo "dialogs: held keys ignored, keys current after a box, No and Yes by keyboard," \
+  "No by mouse, SIGTERM"

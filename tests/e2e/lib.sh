@@ -176,8 +176,8 @@ expected=$(realpath "$(dirname "${BASH_SOURCE[0]}")/expected")
 # picture expected/NAME.png, of the same size, within a tolerance for the
 # font's rendering. Sets `error` to the normalised RMSE.
 like_expected() {
-  error=$(compare -metric RMSE "$expected/$1.png" "$2" null: 2>&1 >/dev/null | sed 's/.*(\(.*\))/\1/') ||
-    true
+  error=$(compare -metric RMSE "$expected/$1.png" "$2" null: 2>&1 >/dev/null |
+          sed 's/.*(\(.*\))/\1/') || true
   [[ "$error" =~ ^[0-9.e-]+$ ]] || error=1
   less "$error" 0.03
 }

@@ -27,11 +27,11 @@ std::size_t CharLength(unsigned char lead) {
 void WrapParagraph(std::string_view paragraph, int width, const MeasureText& measure,
                    std::vector<std::string>& lines) {
     while (!paragraph.empty()) {
-        std::size_t fits = 0;      // bytes of the longest head that fits
+        std::size_t fits = 0;        // bytes of the longest head that fits
         std::size_t afterSpace = 0;  // bytes up to and with the last space in it
         for (std::size_t at = 0; at < paragraph.size();) {
-            const std::size_t next =
-                std::min(paragraph.size(), at + CharLength(static_cast<unsigned char>(paragraph[at])));
+            const std::size_t length = CharLength(static_cast<unsigned char>(paragraph[at]));
+            const std::size_t next = std::min(paragraph.size(), at + length);
             // The first character always goes, however narrow the box.
             if (at > 0 && measure(std::string(paragraph.substr(0, next))) > width) break;
             if (paragraph[at] == ' ') afterSpace = next;

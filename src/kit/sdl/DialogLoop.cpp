@@ -49,13 +49,17 @@ std::optional<DialogEnd> DialogLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return DialogEnd{choice_.Dismiss(), true};
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return DialogEnd{choice_.Dismiss(), true};
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                return DialogEnd{choice_.Dismiss(), true};
+            }
             // Uncovered or resized: the window needs its picture again.
             dirty_ = true;
             return std::nullopt;
         case SDL_KEYDOWN: return KeyDown(event.key);
         case SDL_KEYUP: fresh_.KeyUp(event.key.keysym.scancode); return std::nullopt;
-        case SDL_MOUSEMOTION: Choose(layout_.ButtonAt(event.motion.x, event.motion.y)); return std::nullopt;
+        case SDL_MOUSEMOTION:
+            Choose(layout_.ButtonAt(event.motion.x, event.motion.y));
+            return std::nullopt;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 mouseDownOn_ = layout_.ButtonAt(event.button.x, event.button.y);

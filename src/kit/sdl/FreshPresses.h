@@ -8,7 +8,8 @@
 // it answers.
 class FreshPresses {
 public:
-    FreshPresses(std::set<int> keysHeld, int padHeld) : stale_(std::move(keysHeld)), pad_(padHeld) {}
+    FreshPresses(std::set<int> keysHeld, int padHeld)
+        : stale_(std::move(keysHeld)), pad_(padHeld) {}
 
     // True when this key-down counts.
     bool KeyDown(int key) { return !stale_.contains(key); }

@@ -199,7 +199,9 @@ void SdlKit::DrawStretched(int x1, int y1, int x2, int y2, int image, bool trans
 
 void SdlKit::DrawRotated(int cx, int cy, double scale, double angle, int image, bool transparent,
                          bool mirrored) {
-    if (Painter* canvas = Canvas()) canvas->Rotated(cx, cy, scale, angle, image, transparent, mirrored);
+    if (Painter* canvas = Canvas()) {
+        canvas->Rotated(cx, cy, scale, angle, image, transparent, mirrored);
+    }
 }
 
 void SdlKit::DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,

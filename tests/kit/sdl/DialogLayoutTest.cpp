@@ -82,12 +82,14 @@ TEST(LayOutDialog, PlacesTheTextAndButtonsInsideTheBox) {
         for (const DialogLayout::Button& button : layout.buttons) {
             EXPECT_TRUE(inside(button.rect));
             EXPECT_GE(button.rect.y, below);
-            EXPECT_TRUE(button.rect.Contains(button.label.x, button.label.y + 1)) << button.label.text;
+            EXPECT_TRUE(button.rect.Contains(button.label.x, button.label.y + 1))
+                << button.label.text;
         }
         EXPECT_EQ(layout.buttons.front().label.text, buttons == 2 ? "はい" : "OK");
         if (buttons == 2) {
             EXPECT_EQ(layout.buttons[1].label.text, "いいえ");
-            EXPECT_LT(layout.buttons[0].rect.x + layout.buttons[0].rect.w, layout.buttons[1].rect.x);
+            const DialogRect& yes = layout.buttons[0].rect;
+            EXPECT_LT(yes.x + yes.w, layout.buttons[1].rect.x);
         }
     }
 }
@@ -105,7 +107,8 @@ TEST(LayOutDialog, ALongMessageWrapsToTheBoxAndStaysOnTheScreen) {
 }
 
 TEST(DialogLayout, FindsTheButtonUnderAPoint) {
-    const DialogLayout layout = LayOutDialog("よろしいですか?", "確認", MessageKind::YesNo, Measure, LineHeight);
+    const DialogLayout layout =
+        LayOutDialog("よろしいですか?", "確認", MessageKind::YesNo, Measure, LineHeight);
     const DialogRect yes = layout.buttons[0].rect;
     const DialogRect no = layout.buttons[1].rect;
     EXPECT_EQ(layout.ButtonAt(yes.x, yes.y), 0);

@@ -85,7 +85,8 @@ TEST_F(SdlDialogTest, KeysMoveTheChoiceAndAnswer) {
         {"Enter takes the first button", {Key(SDL_SCANCODE_RETURN)}, MessageAnswer::Yes},
         {"Z decides too", {Key(SDL_SCANCODE_Z)}, MessageAnswer::Yes},
         {"keypad Enter decides too", {Key(SDL_SCANCODE_KP_ENTER)}, MessageAnswer::Yes},
-        {"Right then Enter", {Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_RETURN)}, MessageAnswer::No},
+        {"Right then Enter", {Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_RETURN)},
+         MessageAnswer::No},
         {"Down then Z", {Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_Z)}, MessageAnswer::No},
         {"Left wraps round", {Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_Z)}, MessageAnswer::No},
         {"Right and Up come back",
@@ -96,7 +97,8 @@ TEST_F(SdlDialogTest, KeysMoveTheChoiceAndAnswer) {
          {Key(SDL_SCANCODE_RETURN, SDL_KEYUP), Key(SDL_SCANCODE_RETURN, SDL_KEYDOWN, 1),
           Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
-        {"other keys do nothing", {Key(SDL_SCANCODE_X), Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_ESCAPE)},
+        {"other keys do nothing",
+         {Key(SDL_SCANCODE_X), Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
     };
     for (const Case& c : cases) {
@@ -141,7 +143,8 @@ TEST_F(SdlDialogTest, AClickAnswersWithTheButtonClicked) {
           Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
         {"a click beside the buttons",
-         {Mouse(SDL_MOUSEBUTTONDOWN, 400, y), Mouse(SDL_MOUSEBUTTONUP, 400, y), Key(SDL_SCANCODE_RETURN)},
+         {Mouse(SDL_MOUSEBUTTONDOWN, 400, y), Mouse(SDL_MOUSEBUTTONUP, 400, y),
+          Key(SDL_SCANCODE_RETURN)},
          MessageAnswer::Yes},
     };
     for (const Case& c : cases) {
