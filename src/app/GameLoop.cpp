@@ -13,11 +13,12 @@ bool StartKit() {
     kit().SetCaption("Verdelune  Ver 2.0");
     kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
+    // Before Start, so that a refusal to start is written in the game's font.
+    kit().SetFont("Meiryo", 16, true);
     if (kit().Start() != 0) {
         kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);
         return false;
     }
-    kit().SetFont("Meiryo", 16, true);
     return true;
 }
 

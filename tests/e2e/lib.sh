@@ -8,7 +8,14 @@ in_virtual_display() {
     export VERDELUNE_E2E_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
   fi
-  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+  game_environment
+}
+
+# What every run of the game under test shares: the renderer the player's
+# machine without a GPU gets, no sound card, the C locale (where a system
+# message box shows Japanese as mojibake).
+game_environment() {
+  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=C LC_ALL=C
   # In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
   # keep allocations until exit, out of reach of suppressions. Memory errors
   # still abort the game; the game's own leaks are the unit tests' business.
@@ -45,16 +52,21 @@ find_window() {
                                                                END { exit !found }'
 }
 
+# Makes the current folder a portable copy of the game: the executable beside
+# a link to the built data/, so the game keeps its save, key configuration and
+# lock here. Sets `game` to the copy.
+portable_copy() {
+  cp "$game" ./verdelune
+  ln -s "$build/data" data
+  game=$PWD/verdelune
+}
+
 # Waits up to 15 s for a window with exactly this name; prints its id.
 wait_window() {
   poll 15 find_window "$1" >/dev/null || return 1
   find_window "$1"
 }
 
-# Waits up to 5 s for the window with exactly this name to close.
-wait_window_closed() {
-  poll 5 no_window "$1"
-}
 no_window() {
   ! find_window "$1" >/dev/null
 }
@@ -158,15 +170,47 @@ expect_picture() {
   [ -n "$shown" ] || fail "$1 is not shown"
 }
 
-# A second copy started in the same folder shows its refusal and ends with 0,
-# and the running copy goes on.
+expected=$(realpath "$(dirname "${BASH_SOURCE[0]}")/expected")
+
+# like_expected NAME SHOT: true when the screenshot looks like the committed
+# picture expected/NAME.png, of the same size, within a tolerance for the
+# font's rendering. Sets `error` to the normalised RMSE.
+like_expected() {
+  error=$(compare -metric RMSE "$expected/$1.png" "$2" null: 2>&1 >/dev/null |
+          sed 's/.*(\(.*\))/\1/') || true
+  [[ "$error" =~ ^[0-9.e-]+$ ]] || error=1
+  less "$error" 0.03
+}
+
+# Fails unless the screenshot looks like expected/NAME.png.
+expect_like_expected() {
+  local shown=yes
+  like_expected "$1" "$2" || shown=""
+  echo "$1: normalised RMSE $error"
+  [ -n "$shown" ] || fail "$2 does not look like expected/$1.png"
+}
+
+# The game's message box stands in the middle of the 800 x 600 picture; its
+# caption strip (dark blue) crosses the middle column, which no screen of the
+# game paints that colour.
+strip_rows() {
+  convert "$1" -crop 1x600+400+0 +repage txt:- | grep -ci '#28306A' || true
+}
+box_on() { [ "$(strip_rows "$1")" -gt 10 ]; }
+no_box() { [ "$(strip_rows "$1")" = 0 ]; }
+
+# A second copy started in the same folder shows its refusal in a small window
+# of its own, in Japanese, and on standard error; it ends with 0 once the
+# refusal is answered, and the running copy goes on.
 expect_second_copy_refused() {
   local second box
-  "$game" &
+  "$game" 2>"$shots/$1.stderr" &
   second=$!
   box=$(wait_window Verdelune) || fail "the second copy showed no message"
   sleep 0.5
-  import -window root "$shots/$1.png"
+  import -window "$box" "$shots/$1.png"
+  expect_like_expected second-copy-refused "$shots/$1.png"
+  grep -qx "二重起動はできません" "$shots/$1.stderr" || fail "the refusal is not on standard error"
   xdotool windowfocus "$box" key Return
   wait_exit "$second" || fail "the second copy did not end after its message"
   [ "$code" = 0 ] || fail "the second copy ended with $code"

@@ -24,11 +24,8 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-# A portable copy: the game saves beside its data/, wherever it is started.
-cp "$game" "$scratch/verdelune"
-game=$scratch/verdelune
-ln -s "$build/data" "$scratch/data"
 cd "$scratch"
+portable_copy
 
 menu=data/img/titlemenu.png
 difficulty=data/img/titlemenudifficulty.png
@@ -164,12 +161,10 @@ to_menu 14-menu-continue
 # A new game over an existing save asks first; No keeps the menu and the save.
 tap Up
 tap z
-box=$(wait_window 確認) || fail "a new game over the save did not ask"
-sleep 0.3
-import -window root "$shots/15-overwrite-asked.png"
-xdotool windowfocus "$box" key Escape
-wait_window_closed 確認 || fail "the question stayed open after No"
-await_screen 16-overwrite-declined 5 menu_on 0 || fail "the menu did not come back after declining"
+await_screen 15-overwrite-asked 5 box_on || fail "a new game over the save did not ask"
+tap Escape
+await_screen 16-overwrite-declined 5 no_box || fail "the question stayed open after No"
+menu_on 0 "$shots/16-overwrite-declined.png" || fail "the menu did not come back after declining"
 kept=$(check_save "declining a new game")
 [ "$kept" = "$saved" ] || fail "declining a new game changed the save to $kept"
 tap Down

@@ -1,37 +1,73 @@
 #include "kit/sdl/MessageBox.h"
 
-#include <SDL_messagebox.h>
+#include <algorithm>
+#include <cstdio>
 
-#include <array>
+#include "kit/sdl/DialogPainter.h"
+#include "kit/sdl/DisplayLoss.h"
+#include "kit/sdl/Screen.h"
 
 namespace {
-enum ButtonId { OkButton, YesButton, NoButton };
 
-constexpr std::array<SDL_MessageBoxButtonData, 1> OkButtons{{
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, OkButton,
-     "OK"},
-}};
-constexpr std::array<SDL_MessageBoxButtonData, 2> YesNoButtons{{
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, YesButton, "はい"},
-    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, NoButton, "いいえ"},
-}};
+// Space between the lines of a box, on top of the font's own.
+constexpr int Leading = 4;
+// Lines keep their height when no font could be opened.
+constexpr int MinLineSkip = 16;
+
+DialogLayout LayOut(Text& text, const std::string& message, const std::string& caption,
+                    MessageKind kind) {
+    const int lineHeight = std::max(text.LineSkip(), MinLineSkip) + Leading;
+    return LayOutDialog(message, caption, kind,
+                        [&text](const std::string& line) { return text.Width(line); }, lineHeight);
+}
+
 }  // namespace
 
-MessageAnswer ShowMessageBox(SDL_Window* owner, const std::string& text,
-                             const std::string& caption, MessageKind kind) {
-    SDL_MessageBoxData box{};
-    box.window = kind == MessageKind::Plain ? nullptr : owner;
-    box.title = caption.c_str();
-    box.message = text.c_str();
-    const bool yesNo = kind == MessageKind::YesNo;
-    box.flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT |
-                (kind == MessageKind::Error   ? SDL_MESSAGEBOX_ERROR
-                 : yesNo                      ? SDL_MESSAGEBOX_WARNING
-                                              : SDL_MESSAGEBOX_INFORMATION);
-    box.buttons = yesNo ? YesNoButtons.data() : OkButtons.data();
-    box.numbuttons = yesNo ? static_cast<int>(YesNoButtons.size()) : static_cast<int>(OkButtons.size());
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = -1;
-    if (!yesNo) return MessageAnswer::Ok;
-    return pressed == YesButton ? MessageAnswer::Yes : MessageAnswer::No;
+DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
+                           const std::string& caption, MessageKind kind) {
+    DialogLayout layout = LayOut(text, message, caption, kind);
+    layout.CentreIn(Screen::Width, Screen::Height);
+    DialogPainter painter(screen.renderer(), text);
+    DialogLoop loop(layout, kind, &pads, [&](int chosen) {
+        if (!screen.KeepsPicture()) screen.Blank();
+        painter.Draw(layout, chosen);
+        SDL_RenderPresent(screen.renderer());
+    });
+    return loop.Run();
+}
+
+DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string& message,
+                          const std::string& caption, MessageKind kind) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    const DialogEnd unseen{DialogChoice(kind).Dismiss(), false};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return unseen;
+    TTF_Init();
+    DialogEnd end = unseen;
+    {
+        // Measured first: the window opens at the size of its box, which
+        // SDL's software renderer needs to know from the start.
+        Text measure(nullptr);
+        measure.Open(font, fontSize, true);
+        const DialogLayout layout = LayOut(measure, message, caption, kind);
+        const WindowPtr window(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, layout.box.w,
+                                                layout.box.h, 0));
+        const RendererPtr renderer(
+            window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
+        if (renderer) {
+            LeaveOnDisplayLoss();
+            SDL_RaiseWindow(window.get());
+            Text text(renderer.get());
+            text.Open(font, fontSize, true);
+            DialogPainter painter(renderer.get(), text);
+            DialogLoop loop(layout, kind, nullptr, [&](int chosen) {
+                painter.Draw(layout, chosen);
+                SDL_RenderPresent(renderer.get());
+            });
+            end = loop.Run();
+        }
+    }
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return end;
 }

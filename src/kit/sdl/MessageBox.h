@@ -1,12 +1,25 @@
 #pragma once
 
-#include <SDL_video.h>
-
 #include <string>
 
-#include "kit/Kit.h"
+#include "kit/sdl/DialogLoop.h"
+#include "kit/sdl/FontLookup.h"
 
-// A modal box; `owner` may be null (before the window exists). A Yes/No box
-// that cannot be shown answers No, which changes nothing.
-MessageAnswer ShowMessageBox(SDL_Window* owner, const std::string& text,
-                             const std::string& caption, MessageKind kind);
+class Pads;
+class Screen;
+class Text;
+
+// The game draws its message boxes itself, in its own font: a system box
+// draws with the X server's core fonts in the locale's encoding, which shows
+// Japanese as mojibake on most desktops.
+
+// A box in the middle of the game window, over its last frame.
+DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
+                           const std::string& caption, MessageKind kind);
+
+// Before the game has a window (a second copy is refused before it opens
+// one): a small window of the box's own. The message also goes to standard
+// error, for a player who started the game from a terminal or without a
+// display.
+DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string& message,
+                          const std::string& caption, MessageKind kind);

@@ -53,7 +53,12 @@ RendererPtr CreateRenderer(SDL_Window* window) {
 }  // namespace
 
 Screen::Screen(WindowPtr window, RendererPtr renderer)
-    : window_(std::move(window)), renderer_(std::move(renderer)) {}
+    : window_(std::move(window)), renderer_(std::move(renderer)) {
+    SDL_RendererInfo info{};
+    keepsPicture_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                    SDL_GetRenderTarget(renderer_.get()) == nullptr;
+}
 
 std::unique_ptr<Screen> Screen::Open(const std::string& caption) {
     WindowPtr window(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -80,7 +85,12 @@ void Screen::SetIcon(const std::string& path) {
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
-void Screen::Clear(Color color) {
+void Screen::Clear(Color color) { clearColor_ = color; }
+
+void Screen::FinishClear() {
+    if (!clearColor_) return;
+    const Color color = *clearColor_;
+    clearColor_.reset();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // The whole window first, so the bars around a scaled picture stay black.
@@ -90,9 +100,18 @@ void Screen::Clear(Color color) {
     SDL_RenderFillRect(renderer, nullptr);
 }
 
-void Screen::Present() { SDL_RenderPresent(renderer_.get()); }
+void Screen::Blank() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+}
 
-std::vector<Color> Screen::Read() const {
+void Screen::Present() {
+    FinishClear();
+    SDL_RenderPresent(renderer_.get());
+}
+
+std::vector<Color> Screen::Read() {
+    FinishClear();
     std::vector<Color> pixels(static_cast<std::size_t>(Width) * Height);
     const SDL_Rect all{0, 0, Width, Height};
     SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(),

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/Places.h"
+#include "kit/sdl/DisplayLoss.h"
 #include "kit/sdl/InstanceLock.h"
 #include "kit/sdl/Keyboard.h"
 #include "kit/sdl/MessageBox.h"
@@ -74,6 +75,7 @@ int SdlKit::Start() {
     running->screen = Screen::Open(caption_);
     if (!running->screen) return -1;
     if (!icon_.empty()) running->screen->SetIcon(icon_);
+    LeaveOnDisplayLoss();
     SDL_Renderer* renderer = running->screen->renderer();
     running->direct = std::make_unique<DirectBlits>(running->screen->window(), renderer);
     running->images = std::make_unique<ImageStore>(renderer, running->direct->enabled());
@@ -87,6 +89,12 @@ int SdlKit::Start() {
 }
 
 void SdlKit::End() { running_.reset(); }
+
+Painter* SdlKit::Canvas() {
+    if (!running_) return nullptr;
+    running_->screen->FinishClear();
+    return running_->painter.get();
+}
 
 void SdlKit::OpenFont() {
     running_->text->Open(FindJapaneseFont(fontFace_), fontSize_, fontAntialiased_);
@@ -177,29 +185,33 @@ void SdlKit::DeleteSplitImage(int anyCell) {
 }
 
 void SdlKit::DrawImage(int x, int y, int image, bool transparent) {
-    if (running_) running_->painter->Image(x, y, image, transparent, false);
+    if (Painter* canvas = Canvas()) canvas->Image(x, y, image, transparent, false);
 }
 
 void SdlKit::DrawMirrored(int x, int y, int image, bool transparent) {
-    if (running_) running_->painter->Image(x, y, image, transparent, true);
+    if (Painter* canvas = Canvas()) canvas->Image(x, y, image, transparent, true);
 }
 
 void SdlKit::DrawStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
-    if (running_) running_->painter->Stretched(x1, y1, x2, y2, image, transparent);
+    if (Painter* canvas = Canvas()) canvas->Stretched(x1, y1, x2, y2, image, transparent);
 }
 
 void SdlKit::DrawRotated(int cx, int cy, double scale, double angle, int image, bool transparent,
                          bool mirrored) {
-    if (running_) running_->painter->Rotated(cx, cy, scale, angle, image, transparent, mirrored);
+    if (Painter* canvas = Canvas()) {
+        canvas->Rotated(cx, cy, scale, angle, image, transparent, mirrored);
+    }
 }
 
 void SdlKit::DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                       bool transparent) {
-    if (running_) running_->painter->Quad({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, image, transparent);
+    if (Painter* canvas = Canvas()) {
+        canvas->Quad({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, image, transparent);
+    }
 }
 
 void SdlKit::DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
-    if (running_) running_->painter->Box(x1, y1, x2, y2, color, filled);
+    if (Painter* canvas = Canvas()) canvas->Box(x1, y1, x2, y2, color, filled);
 }
 
 void SdlKit::SetBlend(BlendMode mode, int alpha) {
@@ -212,16 +224,18 @@ Color SdlKit::GetColor(int r, int g, int b) {
 }
 
 void SdlKit::DrawText(int x, int y, Color color, const std::string& text) {
-    if (!running_) return;
+    Painter* canvas = Canvas();
+    if (!canvas) return;
     if (SDL_Texture* texture = running_->text->Render(text, color, std::nullopt)) {
-        running_->painter->Texture(texture, x, y);
+        canvas->Texture(texture, x, y);
     }
 }
 
 void SdlKit::DrawTextEdge(int x, int y, Color color, Color edge, const std::string& text) {
-    if (!running_) return;
+    Painter* canvas = Canvas();
+    if (!canvas) return;
     if (SDL_Texture* texture = running_->text->Render(text, color, edge)) {
-        running_->painter->Texture(texture, x - Text::EdgeWidth, y - Text::EdgeWidth);
+        canvas->Texture(texture, x - Text::EdgeWidth, y - Text::EdgeWidth);
     }
 }
 
@@ -251,7 +265,17 @@ void SdlKit::DeleteSound(int sound) {
 
 MessageAnswer SdlKit::ShowMessage(const std::string& text, const std::string& caption,
                                   MessageKind kind) {
-    return ShowMessageBox(running_ ? running_->screen->window() : nullptr, text, caption, kind);
+    const DialogEnd end =
+        running_ ? ShowInGameWindow(*running_->screen, *running_->text, running_->pads, text,
+                                    caption, kind)
+                 : ShowInOwnWindow(FindJapaneseFont(fontFace_), fontSize_, text, caption, kind);
+    // Closed or told to end while the box was open: the game ends as after
+    // any close message.
+    if (end.quit) closePosted_ = true;
+    // The game may read its keys right after the box: they must be the keys
+    // as they are now, not as they were when the frame began.
+    if (running_) running_->keyboard.Update();
+    return end.answer;
 }
 
 std::vector<Color> SdlKit::ReadScreen() {

@@ -7,6 +7,7 @@
 #include "kit/Kit.h"
 
 class InstanceLock;
+class Painter;
 
 // The real backend: an SDL2 window with a renderer, SDL2_image for PNG,
 // SDL2_ttf for text, SDL2_mixer for sound effects and streamed OGG music,
@@ -79,6 +80,8 @@ public:
 private:
     struct Running;
     void OpenFont();
+    // The painter for a draw, the frame's clear landed first; null before Start.
+    Painter* Canvas();
 
     // Held from Start for as long as the kit lives, past End: the game still
     // writes its files after the window is gone.

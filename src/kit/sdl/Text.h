@@ -18,6 +18,8 @@ public:
     // False leaves no font.
     bool Open(const FontFile& file, int size, bool antialiased);
     int Width(const std::string& text);
+    // The font's line spacing; 0 without a font.
+    int LineSkip() const { return font_ ? TTF_FontLineSkip(font_.get()) : 0; }
     // The text's texture, with the edge around it when one is given; null when
     // there is nothing to draw. The texture stays valid until the next Render.
     SDL_Texture* Render(const std::string& text, Color color, std::optional<Color> edge);

@@ -1,0 +1,29 @@
+#include "kit/sdl/DialogChoice.h"
+
+namespace {
+constexpr DialogButton OkButtons[] = {{"OK", MessageAnswer::Ok}};
+constexpr DialogButton YesNoButtons[] = {{"はい", MessageAnswer::Yes},
+                                         {"いいえ", MessageAnswer::No}};
+}  // namespace
+
+std::span<const DialogButton> ButtonsOf(MessageKind kind) {
+    if (kind == MessageKind::YesNo) return YesNoButtons;
+    return OkButtons;
+}
+
+DialogChoice::DialogChoice(MessageKind kind)
+    : buttons_(ButtonsOf(kind)), yesNo_(kind == MessageKind::YesNo) {}
+
+void DialogChoice::Move(int step) {
+    const int count = static_cast<int>(buttons_.size());
+    chosen_ = ((chosen_ + step) % count + count) % count;
+}
+
+void DialogChoice::Choose(int button) {
+    if (button >= 0 && button < static_cast<int>(buttons_.size())) chosen_ = button;
+}
+
+MessageAnswer DialogChoice::AnswerOf(int button) const {
+    if (button < 0 || button >= static_cast<int>(buttons_.size())) return Dismiss();
+    return buttons_[static_cast<std::size_t>(button)].answer;
+}

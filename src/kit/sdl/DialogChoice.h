@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "kit/Kit.h"
+
+// The buttons of a message box, left to right.
+struct DialogButton {
+    const char* label;
+    MessageAnswer answer;
+};
+
+std::span<const DialogButton> ButtonsOf(MessageKind kind);
+
+// Which button of an open box is chosen, and the answers it can give. The
+// first button starts chosen, as a system box has it.
+class DialogChoice {
+public:
+    explicit DialogChoice(MessageKind kind);
+
+    int chosen() const { return chosen_; }
+    // Steps through the buttons, wrapping round at either end.
+    void Move(int step);
+    // A button outside the box changes nothing.
+    void Choose(int button);
+    MessageAnswer Decide() const { return buttons_[static_cast<std::size_t>(chosen_)].answer; }
+    MessageAnswer AnswerOf(int button) const;
+    // Escape or a close: the answer that changes nothing.
+    MessageAnswer Dismiss() const { return yesNo_ ? MessageAnswer::No : MessageAnswer::Ok; }
+
+private:
+    std::span<const DialogButton> buttons_;
+    bool yesNo_;
+    int chosen_ = 0;
+};
