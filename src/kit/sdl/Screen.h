@@ -5,22 +5,31 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/PictureFit.h"
 #include "kit/sdl/SdlPtr.h"
 
-// The game window and its renderer. The picture is always 800 x 600; the
-// window may be resized or maximised and the picture is scaled to fit with its
-// aspect kept, black bars filling the rest.
+// The game window and its renderer. The game draws an 800 x 600 picture
+// (the canvas); each present scales it once into the window or the whole
+// screen, black bars filling the rest. The window may also be resized by hand.
 class Screen {
 public:
     static constexpr int Width = 800;
     static constexpr int Height = 600;
 
     // Nothing when SDL cannot make a window or a renderer.
-    static std::unique_ptr<Screen> Open(const std::string& caption);
+    static std::unique_ptr<Screen> Open(const std::string& caption, DisplayMode mode, bool smooth);
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The surface the software renderer draws on; null on a GPU renderer.
+    SDL_Surface* canvas() const { return canvasSurface_.get(); }
     std::string RendererName() const;
+
+    // A window scale larger than the desktop takes is cut down to what fits.
+    void SetDisplayMode(DisplayMode mode);
+    DisplayMode mode() const { return mode_; }
+    void SetSmooth(bool smooth) { smooth_ = smooth; }
+    int LargestWindowScale() const;
 
     void SetCaption(const std::string& caption);
     // A missing or unreadable icon leaves the default one.
@@ -31,8 +40,17 @@ public:
     std::vector<Color> Read() const;
 
 private:
-    Screen(WindowPtr window, RendererPtr renderer);
+    explicit Screen(WindowPtr window);
+    bool MakeRenderer();
+    PictureRect Placement(int width, int height) const;
+    void PresentInSoftware();
+    void PresentOnGpu();
 
+    // Torn down in reverse: the canvas texture, the renderer, the surface it draws on.
     WindowPtr window_;
+    SurfacePtr canvasSurface_;
     RendererPtr renderer_;
+    TexturePtr canvasTexture_;
+    DisplayMode mode_;
+    bool smooth_ = false;
 };

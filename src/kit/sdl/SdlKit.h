@@ -67,6 +67,13 @@ public:
     void SetStreaming(bool streaming) override;
     void DeleteSound(int sound) override;
 
+    void SetDisplayMode(DisplayMode mode) override;
+    DisplayMode GetDisplayMode() override;
+    int LargestWindowScale() override;
+    void SetSmoothScaling(bool smooth) override;
+    void SetVolumes(int music, int effects) override;
+    bool FocusLost() override { return focusLost_; }
+
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageKind kind) override;
 
@@ -79,6 +86,7 @@ public:
 private:
     struct Running;
     void OpenFont();
+    void ApplyVolumes();
 
     // Held from Start for as long as the kit lives, past End: the game still
     // writes its files after the window is gone.
@@ -92,4 +100,9 @@ private:
     bool fontAntialiased_ = true;
     bool streaming_ = false;
     bool closePosted_ = false;
+    DisplayMode displayMode_;
+    bool smooth_ = false;
+    int musicVolume_ = MaxVolume;
+    int effectsVolume_ = MaxVolume;
+    bool focusLost_ = false;
 };
