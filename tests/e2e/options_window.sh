@@ -2,7 +2,8 @@
 # The display options on the real window: F11 and Alt+Enter switch to
 # fullscreen and back, the fullscreen picture is shown sharp (here once, on a
 # 1024 x 768 screen) between black bars, each choice lands in settings.ini,
-# and in play a window taking the focus opens the pause menu.
+# and in play a window taking the focus opens the pause menu. Fullscreen is
+# the window manager's business, so this display runs one (openbox).
 #
 #   options_window.sh GAME BUILD_DIR
 #
@@ -19,17 +20,26 @@ use_shots "$build" options
 # nothing this script chooses reaches the other scripts' runs.
 game_pid=""
 other_pid=""
+wm_pid=""
 scratch=$(mktemp -d "$build/e2e-options.XXXXXX")
 cleanup() {
   if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; fi
   if [ -n "$other_pid" ]; then kill -TERM "$other_pid" 2>/dev/null || true; fi
+  if [ -n "$wm_pid" ]; then kill -TERM "$wm_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 export VERDELUNE_DATA_DIR="$build/data" XDG_DATA_HOME="$scratch/xdg"
 settings="$XDG_DATA_HOME/verdelune/settings.ini"
 error_caption=エラー  # the box of "continue" without a save
+ln -s "$build/data" "$scratch/data"
+mkdir -p "$(dirname "$settings")"
 cd "$scratch"
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+openbox >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+poll 10 wm_ready || fail "the window manager did not start"
 
 window_size() {
   xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
@@ -89,7 +99,7 @@ tap z
 sleep 3
 shoot 06-playing
 before=$(mean "$shots/06-playing.png" 300x600+0+0)
-xmessage -name other -geometry +0+0 "another window" &
+xmessage -title other -geometry +0+0 "another window" &
 other_pid=$!
 other=$(wait_window other) || fail "the other window did not open"
 sleep 0.3
