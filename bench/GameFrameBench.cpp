@@ -154,6 +154,30 @@ void BM_PlayFrameCrowded(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameCrowded)->ArgsProduct({{2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The crowded play frame shown on the whole of a 1920 x 1080 screen, sharp
+// (arg 0: whole multiples, here once, with black bars) or smooth (arg 1:
+// filtered to 1440 x 1080). Needs that display: tools/bench runs it in Xvfb.
+void BM_PlayScaledToScreen(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("needs a 1920 x 1080 display");
+    BenchData data;
+    BenchKit backend(true);
+    if (!backend.started) return state.SkipWithError("no kit");
+    const bool smooth = state.range(0) == 1;
+    kit().SetSmoothScaling(smooth);
+    kit().SetDisplayMode({1, true});
+    BusyGame busy(2, CrowdedRow, CrowdedColumn);
+    for (int settle = 0; settle < 30; ++settle) {
+        kit().ProcessMessages();
+        busy.Frame();
+    }
+    for (auto _ : state) {
+        busy.Frame();
+        busy.KeepPlaying();
+    }
+    state.SetLabel(smooth ? "smooth" : "sharp");
+}
+BENCHMARK(BM_PlayScaledToScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The message box with three lines of text, revealed and turned page by page;
 // the talk starts again whenever it ends.
 void BM_TalkFrame(benchmark::State& state) {

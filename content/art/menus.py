@@ -11,7 +11,7 @@ from artlib import (TAU, Sheet, alpha, canvas, crescent, darken, ellipse, fill_s
 from palette import (CREAM, FONT_JP, FONT_TITLE, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MINT, MOON, PANEL,
                      PANEL_LIGHT, TEXT_DARK, WHITE, rgb)
 
-MENU_ITEMS = ('はじめから', 'つづきから', 'キー設定', '終了')
+MENU_ITEMS = ('はじめから', 'つづきから', 'キー設定', '設定', '終了')
 NIGHT = [(0, rgb('#10123a')), (0.6, rgb('#2c3a7a')), (1, rgb('#5f8fb8'))]
 
 
@@ -156,7 +156,7 @@ def plate(ctx, w, h, text, selected, size=24):
 
 
 def title_menu(out):
-    sheet = Sheet(250, 50, 8, 2)
+    sheet = Sheet(250, 50, 2 * len(MENU_ITEMS), 2)
     for i, text in enumerate(MENU_ITEMS):
         plate(sheet.cell(2 * i), 250, 50, text, True)
         plate(sheet.cell(2 * i + 1), 250, 50, text, False)

@@ -5,11 +5,15 @@
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
 #include "kit/Places.h"
+#include "state/Settings.h"
 
 namespace {
 
 // False when the kit cannot start: another copy of the game holds the folder.
-bool StartKit() {
+bool StartKit(std::optional<DisplayMode> display) {
+    Settings settings = LoadSettings();
+    if (display) settings.display = *display;
+    ApplySettings(settings);
     kit().SetCaption("Verdelune  Ver 2.0");
     kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
@@ -22,10 +26,22 @@ bool StartKit() {
     return true;
 }
 
-bool RunFrame(SceneMgr& scenes, FramePacer& pacer) {
+// F11 and Alt+Enter switch the display inside the kit; the choice is kept
+// for the next start as the options screen keeps it.
+void RememberDisplayMode(DisplayMode& known) {
+    const DisplayMode now = kit().GetDisplayMode();
+    if (now == known) return;
+    known = now;
+    Settings settings = LoadSettings();
+    settings.display = now;
+    SaveSettings(settings);
+}
+
+bool RunFrame(SceneMgr& scenes, FramePacer& pacer, DisplayMode& knownDisplay) {
     if (kit().Flip() != 0 || kit().ProcessMessages() != 0 || kit().ClearScreen() != 0) {
         return false;
     }
+    RememberDisplayMode(knownDisplay);
     KeyPadIn::GetInstance().UpdateInput();
     pacer.StartFrame();
     scenes.Update();
@@ -38,12 +54,13 @@ bool RunFrame(SceneMgr& scenes, FramePacer& pacer) {
 
 void RunFrames(SceneMgr& scenes) {
     FramePacer pacer;
-    while (RunFrame(scenes, pacer)) {
+    DisplayMode knownDisplay = kit().GetDisplayMode();
+    while (RunFrame(scenes, pacer, knownDisplay)) {
     }
 }
 
-int RunGame(const SceneFactory& factory) {
-    if (!StartKit()) return 0;
+int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display) {
+    if (!StartKit(display)) return 0;
     {
         // Scenes release their images and sounds while the kit still runs.
         SceneMgr scenes(factory);

@@ -1,9 +1,13 @@
 #include "app/Scene_Game.h"
 
 #include "input/KeyPadIn.h"
+#include "kit/Kit.h"
+#include "state/Settings.h"
 
 Scene_Game::Scene_Game(ISceneChanger* changer)
-    : BaseScene(changer), stage_(std::make_unique<Stage>(changer)) {}
+    : BaseScene(changer),
+      stage_(std::make_unique<Stage>(changer)),
+      pauseOnFocusLoss_(LoadSettings().pauseOnFocusLoss) {}
 
 void Scene_Game::Update() {
     if (pauseMenu_) {
@@ -13,7 +17,10 @@ void Scene_Game::Update() {
     UpdateStage();
     // After the stage's update, so a press on the frame a conversation, warp
     // or death starts still pauses in that state.
-    if (KeyPadIn::GetInstance().Pressed(ButtonId::Pause)) pauseMenu_ = std::make_unique<PauseMenu>();
+    const bool focusLost = pauseOnFocusLoss_ && kit().FocusLost();
+    if (KeyPadIn::GetInstance().Pressed(ButtonId::Pause) || focusLost) {
+        pauseMenu_ = std::make_unique<PauseMenu>();
+    }
 }
 
 void Scene_Game::Draw() {

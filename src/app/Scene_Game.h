@@ -7,7 +7,8 @@
 #include "stage/Stage.h"
 
 // Play: the stage, and the pause menu over it while the game is paused. The
-// stage stands still while paused.
+// stage stands still while paused. Unless the player turned it off, losing the
+// window's focus pauses too.
 class Scene_Game : public BaseScene {
 public:
     explicit Scene_Game(ISceneChanger* changer);
@@ -24,4 +25,5 @@ private:
 
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<PauseMenu> pauseMenu_;
+    bool pauseOnFocusLoss_;
 };

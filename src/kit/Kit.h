@@ -38,6 +38,17 @@ struct ImageSize {
     int height = 0;
 };
 
+// How the 800 x 600 picture is shown: the whole screen, or a window of
+// `windowScale` (1 to 3) times its size. Leaving fullscreen returns to that window.
+struct DisplayMode {
+    int windowScale = 1;
+    bool fullscreen = false;
+    bool operator==(const DisplayMode&) const = default;
+};
+
+inline constexpr int MaxWindowScale = 3;
+inline constexpr int MaxVolume = 10;
+
 class Kit {
 public:
     virtual ~Kit() = default;
@@ -104,6 +115,20 @@ public:
     virtual void SetLoopStartMs(int sound, int ms) = 0;
     virtual void SetStreaming(bool streaming) = 0;
     virtual void DeleteSound(int sound) = 0;
+
+    // Display and sound settings: set before Start or at any time after.
+    // F11 and Alt+Enter switch between the window and fullscreen on their own.
+    virtual void SetDisplayMode(DisplayMode mode) = 0;
+    virtual DisplayMode GetDisplayMode() = 0;
+    // The largest window scale whose window fits the desktop (1 when none does).
+    virtual int LargestWindowScale() = 0;
+    // Smooth: filtered and filling the screen; sharp: whole pixels, whole
+    // multiples in fullscreen with black bars.
+    virtual void SetSmoothScaling(bool smooth) = 0;
+    // 0 (silent) to MaxVolume (full); music already playing follows at once.
+    virtual void SetVolumes(int music, int effects) = 0;
+    // True when the window lost the input focus during the last ProcessMessages.
+    virtual bool FocusLost() = 0;
 
     // Modal message box; the frame loop stands still while it is open.
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,

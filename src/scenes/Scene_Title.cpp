@@ -26,7 +26,8 @@ Scene_Title::Scene_Title(ISceneChanger* changer)
       fixedColor_(kit().GetColor(255, 0, 0)),
       titleImage_(kit().LoadImage(DataPath("img/title.png"))),
       logoImage_(kit().LoadImage(DataPath("img/titlelogo.png"))) {
-    kit().LoadSplitImage(DataPath("img/titlemenu.png"), 8, 2, 4, 250, 50, menuCells_.data());
+    kit().LoadSplitImage(DataPath("img/titlemenu.png"), 2 * MenuItemCount, 2, MenuItemCount, 250,
+                         50, menuCells_.data());
     kit().LoadSplitImage(DataPath("img/titlemenudifficulty.png"), 4, 2, 2, 150, 50,
                          difficultyCells_.data());
     selectSound_ = kit().LoadSound(DataPath("se/select.wav"));
@@ -38,6 +39,7 @@ Scene_Title::Scene_Title(ISceneChanger* changer)
 
 Scene_Title::~Scene_Title() {
     keyNames_.reset();
+    options_.reset();
     kit().DeleteImage(titleImage_);
     kit().DeleteImage(logoImage_);
     kit().DeleteSplitImage(menuCells_[0]);
@@ -53,6 +55,7 @@ void Scene_Title::Update() {
         case Menu: UpdateMenu(); break;
         case KeyConfig: UpdateKeyConfig(); break;
         case Difficulty: UpdateDifficulty(); break;
+        case Options: UpdateOptions(); break;
         default: break;
     }
 }
@@ -66,7 +69,7 @@ void Scene_Title::UpdateIntro() {
 }
 
 void Scene_Title::UpdateMenu() {
-    if (MoveMenuCursor(menuCursor_, 4)) kit().PlaySound(selectSound_, false);
+    if (MoveMenuCursor(menuCursor_, MenuItemCount)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) DecideMenuItem();
 }
 
@@ -85,6 +88,9 @@ void Scene_Title::DecideMenuItem() {
         case 2:
             OpenKeyConfig();
             break;
+        case 3:
+            OpenOptions();
+            break;
         default:
             kit().PostClose();
             break;
@@ -101,6 +107,10 @@ void Scene_Title::Draw() {
         if (state_ == Menu) DrawMenuItems();
         if (state_ == KeyConfig) DrawKeyConfig();
         if (state_ == Difficulty) DrawDifficulty();
+        if (state_ == Options) {
+            kit().DrawImage(40, 200, menuCells_[2 * menuCursor_], true);
+            options_->Draw();
+        }
     }
     kit().SetBlend(BlendMode::None, 0);
 }
@@ -123,8 +133,21 @@ void Scene_Title::DrawIntro() {
 }
 
 void Scene_Title::DrawMenuItems() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < MenuItemCount; ++i) {
         const int cell = i == menuCursor_ ? 2 * i : 2 * i + 1;
         kit().DrawImage(40 + 20 * i, 250 + 50 * i, menuCells_[cell], true);
     }
+}
+
+void Scene_Title::OpenOptions() {
+    options_ = std::make_unique<TitleOptions>(selectSound_, textColor_);
+    state_ = Options;
+    kit().PlaySound(yesSound_, false);
+}
+
+void Scene_Title::UpdateOptions() {
+    if (options_->Update()) return;
+    options_.reset();
+    state_ = Menu;
+    kit().PlaySound(noSound_, false);
 }

@@ -9,9 +9,11 @@
 #include "input/ButtonId.h"
 #include "input/KeyNameTable.h"
 #include "kit/Kit.h"
+#include "scenes/TitleOptions.h"
 
-// The first scene: the intro fades, the four-item menu, and two sub-screens
-// (key configuration and difficulty) that share the scene's fields.
+// The first scene: the intro fades, the five-item menu, and three sub-screens
+// (key configuration and difficulty, which share the scene's fields, and the
+// options screen).
 class Scene_Title : public BaseScene {
 public:
     explicit Scene_Title(ISceneChanger* changer);
@@ -22,7 +24,8 @@ public:
     void Update() override;
     void Draw() override;
 
-    enum State { Intro = 0, Menu = 1, KeyConfig = 2, Difficulty = 3 };
+    enum State { Intro = 0, Menu = 1, KeyConfig = 2, Difficulty = 3, Options = 4 };
+    static constexpr int MenuItemCount = 5;
     enum KeyConfigMode { AssignKeys = 0, AssignPad = 1, Choosing = 2 };
 
     int state() const { return state_; }
@@ -30,6 +33,8 @@ public:
     int difficultyCursor() const { return difficultyCursor_; }
     int keyConfigMode() const { return keyConfigMode_; }
     int keyConfigCursor() const { return keyConfigCursor_; }
+    // The options screen while it is open, else null.
+    const TitleOptions* options() const { return options_.get(); }
 
 private:
     void UpdateIntro();
@@ -55,6 +60,9 @@ private:
     std::string KeyText(int code) const;
     std::string PadText(int mask) const;
 
+    void OpenOptions();
+    void UpdateOptions();
+
     // Difficulty screen (TitleDifficulty.cpp).
     void UpdateDifficulty();
     void DrawDifficulty();
@@ -69,11 +77,12 @@ private:
     Color fixedColor_;
     int titleImage_;
     int logoImage_;
-    std::array<int, 8> menuCells_{};
+    std::array<int, 2 * MenuItemCount> menuCells_{};
     std::array<int, 4> difficultyCells_{};
     int selectSound_ = -1;
     int yesSound_ = -1;
     int noSound_ = -1;
     int frameCounter_ = 0;
     std::unique_ptr<KeyNameTable> keyNames_;
+    std::unique_ptr<TitleOptions> options_;
 };

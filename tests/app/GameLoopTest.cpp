@@ -9,6 +9,7 @@
 #include "app/ProbeScene.h"
 #include "app/SceneMgr.h"
 #include "input/KeyPadIn.h"
+#include "state/Settings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -132,6 +133,36 @@ TEST_F(GameLoopTest, ClosingDuringATransitionReleasesTheSceneAndTheLattice) {
     EXPECT_EQ(headless().LiveImageCount(), 0);
     EXPECT_FALSE(endedBeforeRelease);
     EXPECT_TRUE(headless().ended());
+}
+
+TEST_F(GameLoopTest, StartsWithTheSettingsAndTheCommandLinesDisplay) {
+    Settings saved;
+    saved.display = {2, false};
+    saved.smooth = true;
+    saved.musicVolume = 6;
+    saved.effectsVolume = 2;
+    ASSERT_TRUE(SaveSettings(saved));
+    headless().RequestClose();
+    RunGame(ProbeFactory(log_));
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{2, false}));
+    EXPECT_TRUE(headless().smoothScaling());
+    EXPECT_EQ(headless().musicVolume(), 6);
+    EXPECT_EQ(headless().effectsVolume(), 2);
+
+    RunGame(ProbeFactory(log_), DisplayMode{1, true});
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{1, true}));
+    EXPECT_EQ(LoadSettings(), saved) << "the command line holds for one run";
+}
+
+TEST_F(GameLoopTest, TheFullscreenKeyIsRemembered) {
+    ASSERT_TRUE(SaveSettings(Settings{}));
+    log_.onUpdate = [&](SceneId, ISceneChanger&) {
+        if (log_.Count(SceneId::Title, Event::Updated) == 2) headless().PressFullscreenKey();
+        if (log_.Count(SceneId::Title, Event::Updated) == 4) kit().PostClose();
+    };
+    RunGame(ProbeFactory(log_));
+    EXPECT_TRUE(headless().GetDisplayMode().fullscreen);
+    EXPECT_TRUE(LoadSettings().display.fullscreen);
 }
 
 }  // namespace

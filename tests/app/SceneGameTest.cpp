@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/KeyPadIn.h"
+#include "state/Settings.h"
 #include "support/GameTest.h"
 #include "support/RecordingChanger.h"
 
@@ -108,6 +109,31 @@ TEST_F(SceneGameTest, QuitPostsTheCloseAndLeavesTheMenuOpen) {
     EXPECT_NE(headless().ProcessMessages(), 0);
     EXPECT_TRUE(changer_.requests.empty());
     EXPECT_TRUE(game_->paused());
+}
+
+// Losing the window's focus pauses play unless the player turned it off; a
+// game already paused, or the frames after the loss, change nothing.
+TEST_F(SceneGameTest, LosingTheFocusPausesUnlessTurnedOff) {
+    headless().LoseFocus();
+    headless().ProcessMessages();
+    Update({});
+    EXPECT_TRUE(game_->paused());
+    headless().ProcessMessages();
+    Update({});
+    EXPECT_TRUE(game_->paused());
+    Update({{ButtonId::Pause, 1}});
+    EXPECT_FALSE(game_->paused());
+    Update({});
+    EXPECT_FALSE(game_->paused()) << "the loss counts once";
+
+    Settings off;
+    off.pauseOnFocusLoss = false;
+    ASSERT_TRUE(SaveSettings(off));
+    Scene_Game unpausable(&changer_);
+    headless().LoseFocus();
+    headless().ProcessMessages();
+    unpausable.Update();
+    EXPECT_FALSE(unpausable.paused());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ std::vector<Expected> EveryPicture() {
     std::vector<Expected> all = {
         {"title.png", 340, 480},
         {"titlelogo.png", 400, 200},
-        Grid("titlemenu.png", 250, 50, 2, 4),
+        Grid("titlemenu.png", 250, 50, 2, 5),
         Grid("titlemenudifficulty.png", 150, 50, 2, 2),
         {"displaychange.png", 54, 104},
         {"pause.png", 70, 46},

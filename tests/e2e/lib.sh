@@ -46,9 +46,11 @@ poll() {
 }
 
 # Prints the id of the top-level window with exactly this name, if any.
-# xwininfo, because xdotool does not list the windows of message boxes.
+# xwininfo, because xdotool does not list the windows of message boxes. awk
+# reads the whole tree: leaving early would break xwininfo's pipe, and a window
+# manager's frames make the tree long enough for that to fail the pipeline.
 find_window() {
-  xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) { print $1; found = 1; exit }
+  xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " '!found && index($0, name) { print $1; found = 1 }
                                                                END { exit !found }'
 }
 

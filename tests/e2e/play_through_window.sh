@@ -128,6 +128,12 @@ await_screen 05-easy 5 difficulty_on 0 || fail "Up did not select EASY"
 start_play 06-stage
 
 expect_second_copy_refused 07-second-copy-refused
+# The refusal's box may have taken the focus, which pauses play: resume then.
+shoot 07-after-refusal
+stage_brightness=$(mean "$shots/06-stage.png" 300x600+0+0)
+if less "$(mean "$shots/07-after-refusal.png" 300x600+0+0)" "$(awk -v b="$stage_brightness" 'BEGIN { print b / 2 }')"; then
+  tap Escape
+fi
 
 # A standing player gives the same picture frame after frame; walking scrolls
 # the area sideways and a jump lifts the camera.

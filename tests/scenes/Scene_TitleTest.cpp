@@ -11,7 +11,7 @@ protected:
     void WriteData() override {
         WritePng("data/img/title.png", 340, 480);
         WritePng("data/img/titlelogo.png", 400, 200);
-        WritePng("data/img/titlemenu.png", 500, 200);
+        WritePng("data/img/titlemenu.png", 500, 250);
         WritePng("data/img/titlemenudifficulty.png", 300, 100);
         for (const char* sound : {"select", "yes", "no"}) {
             WriteWav(std::string("data/se/") + sound + ".wav");
@@ -60,7 +60,7 @@ TEST_F(Scene_TitleTest, MenuIsAStaircaseWithContinueSelectedAndWraps) {
     SkipIntro();
     EXPECT_EQ(title->state(), Scene_Title::Menu);
     EXPECT_EQ(title->menuCursor(), 1);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Scene_Title::MenuItemCount; ++i) {
         bool found = false;
         for (const DrawRecord& record : headless().draws()) {
             if (record.x == 40 + 20 * i && record.y == 250 + 50 * i) {
@@ -72,7 +72,7 @@ TEST_F(Scene_TitleTest, MenuIsAStaircaseWithContinueSelectedAndWraps) {
     }
     Tap(KeyUp);
     Tap(KeyUp);
-    EXPECT_EQ(title->menuCursor(), 3);
+    EXPECT_EQ(title->menuCursor(), 4);
     Tap(KeyDown);
     EXPECT_EQ(title->menuCursor(), 0);
     EXPECT_EQ(PlayCount("data/se/select.wav"), 3);
@@ -114,6 +114,8 @@ TEST_F(Scene_TitleTest, ExitClosesTheWindowWithoutAsking) {
     SkipIntro();
     Tap(KeyDown);
     Tap(KeyDown);
+    Tap(KeyDown);
+    EXPECT_EQ(title->menuCursor(), 4);
     EXPECT_EQ(headless().ProcessMessages(), 0);
     Tap(KeyEnter);
     EXPECT_NE(headless().ProcessMessages(), 0);

@@ -29,12 +29,25 @@ int HeadlessKit::Flip() {
     return 0;
 }
 
-int HeadlessKit::ProcessMessages() { return closeRequested_ ? -1 : 0; }
+int HeadlessKit::ProcessMessages() {
+    focusLost_ = std::exchange(focusLossPending_, false);
+    if (std::exchange(fullscreenKeyPending_, false)) displayMode_.fullscreen = !displayMode_.fullscreen;
+    return closeRequested_ ? -1 : 0;
+}
 
 int HeadlessKit::ClearScreen() {
     draws_.clear();
     blends_.clear();
     return 0;
+}
+
+void HeadlessKit::SetDisplayMode(DisplayMode mode) {
+    displayMode_ = {std::clamp(mode.windowScale, 1, largestWindowScale_), mode.fullscreen};
+}
+
+void HeadlessKit::SetVolumes(int music, int effects) {
+    musicVolume_ = std::clamp(music, 0, MaxVolume);
+    effectsVolume_ = std::clamp(effects, 0, MaxVolume);
 }
 
 void HeadlessKit::PostClose() { closeRequested_ = true; }

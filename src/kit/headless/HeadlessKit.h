@@ -108,6 +108,13 @@ public:
     void SetStreaming(bool streaming) override;
     void DeleteSound(int sound) override;
 
+    void SetDisplayMode(DisplayMode mode) override;
+    DisplayMode GetDisplayMode() override { return displayMode_; }
+    int LargestWindowScale() override { return largestWindowScale_; }
+    void SetSmoothScaling(bool smooth) override { smooth_ = smooth; }
+    void SetVolumes(int music, int effects) override;
+    bool FocusLost() override { return focusLost_; }
+
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageKind kind) override;
 
@@ -122,6 +129,11 @@ public:
     void FailStart(bool fail) { failStart_ = fail; }
     // Makes the next ProcessMessages report the window closed (the user's close button).
     void RequestClose() { closeRequested_ = true; }
+    // The next ProcessMessages reports the focus lost, or toggles fullscreen
+    // as F11 does.
+    void LoseFocus() { focusLossPending_ = true; }
+    void PressFullscreenKey() { fullscreenKeyPending_ = true; }
+    void SetLargestWindowScale(int scale) { largestWindowScale_ = scale; }
     // Ends the sound as if it had played to its end.
     void FinishSound(int sound);
 
@@ -155,6 +167,9 @@ public:
     int flips() const { return flips_; }
     Color clearColor() const { return clearColor_; }
     bool streaming() const { return streaming_; }
+    bool smoothScaling() const { return smooth_; }
+    int musicVolume() const { return musicVolume_; }
+    int effectsVolume() const { return effectsVolume_; }
 
 private:
     struct Image {
@@ -207,4 +222,13 @@ private:
     bool ended_ = false;
     bool closeRequested_ = false;
     int flips_ = 0;
+
+    DisplayMode displayMode_;
+    int largestWindowScale_ = MaxWindowScale;
+    bool smooth_ = false;
+    int musicVolume_ = MaxVolume;
+    int effectsVolume_ = MaxVolume;
+    bool focusLost_ = false;
+    bool focusLossPending_ = false;
+    bool fullscreenKeyPending_ = false;
 };

@@ -22,11 +22,13 @@ std::set<int> KeysDownNow() {
 
 }  // namespace
 
-DialogLoop::DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw)
+DialogLoop::DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw,
+                       ToPicture toPicture)
     : layout_(layout),
       choice_(kind),
       pads_(pads),
       redraw_(std::move(redraw)),
+      toPicture_(std::move(toPicture)),
       fresh_(KeysDownNow(), pads ? pads->State() : 0) {}
 
 DialogEnd DialogLoop::Run() {
@@ -58,11 +60,11 @@ std::optional<DialogEnd> DialogLoop::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: return KeyDown(event.key);
         case SDL_KEYUP: fresh_.KeyUp(event.key.keysym.scancode); return std::nullopt;
         case SDL_MOUSEMOTION:
-            Choose(layout_.ButtonAt(event.motion.x, event.motion.y));
+            Choose(ButtonAt(event.motion.x, event.motion.y));
             return std::nullopt;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                mouseDownOn_ = layout_.ButtonAt(event.button.x, event.button.y);
+                mouseDownOn_ = ButtonAt(event.button.x, event.button.y);
                 Choose(mouseDownOn_);
             }
             return std::nullopt;
@@ -89,11 +91,17 @@ std::optional<DialogEnd> DialogLoop::KeyDown(const SDL_KeyboardEvent& key) {
 
 std::optional<DialogEnd> DialogLoop::MouseUp(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return std::nullopt;
-    const int on = layout_.ButtonAt(button.x, button.y);
+    const int on = ButtonAt(button.x, button.y);
     const bool clicked = on >= 0 && on == mouseDownOn_;
     mouseDownOn_ = -1;
     if (!clicked) return std::nullopt;
     return DialogEnd{choice_.AnswerOf(on), false};
+}
+
+int DialogLoop::ButtonAt(int windowX, int windowY) const {
+    if (!toPicture_) return layout_.ButtonAt(windowX, windowY);
+    const SDL_Point at = toPicture_(windowX, windowY);
+    return layout_.ButtonAt(at.x, at.y);
 }
 
 std::optional<DialogEnd> DialogLoop::PadPresses() {

@@ -22,10 +22,13 @@ struct DialogEnd {
 class DialogLoop {
 public:
     using Redraw = std::function<void(int chosen)>;
+    // A mouse event's window point in the box's own pixels; none when they agree.
+    using ToPicture = std::function<SDL_Point(int x, int y)>;
 
     // `pads` (may be null) keeps its list of pads while the box is open and
     // gives pad 1's buttons.
-    DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw);
+    DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw,
+               ToPicture toPicture = {});
 
     DialogEnd Run();
 
@@ -36,11 +39,13 @@ private:
     std::optional<DialogEnd> PadPresses();
     void Move(int step);
     void Choose(int button);
+    int ButtonAt(int windowX, int windowY) const;
 
     const DialogLayout& layout_;
     DialogChoice choice_;
     Pads* pads_;
     Redraw redraw_;
+    ToPicture toPicture_;
     FreshPresses fresh_;
     int mouseDownOn_ = -1;  // the button the left mouse button went down on
     bool dirty_ = true;

@@ -8,13 +8,27 @@ void Keyboard::Handle(const SDL_Event& event) {
     if (code >= 0) pressed_[static_cast<std::size_t>(code)] = 1;
 }
 
+void Keyboard::HoldBack(SDL_Scancode scancode) {
+    const int code = GameKeyOfScancode(scancode);
+    if (code >= 0) heldBack_[static_cast<std::size_t>(code)] = 1;
+}
+
 void Keyboard::Update() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     for (int code = 0; code < GameKeyCount; ++code) {
         const SDL_Scancode scancode = ScancodeOfGameKey(code);
         const bool held = scancode != SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode];
-        down_[static_cast<std::size_t>(code)] = held || pressed_[static_cast<std::size_t>(code)];
+        const auto index = static_cast<std::size_t>(code);
+        if (!held) heldBack_[index] = 0;
+        down_[index] = !heldBack_[index] && (held || pressed_[index]);
     }
     pressed_.fill(0);
+}
+
+bool IsFullscreenShortcut(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+    return key == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
 }

@@ -12,6 +12,8 @@
 class Keyboard {
 public:
     void Handle(const SDL_Event& event);
+    // The key reads up until it is let go: it served the window, not the game.
+    void HoldBack(SDL_Scancode scancode);
     // Once the frame's events are in.
     void Update();
 
@@ -23,4 +25,8 @@ public:
 private:
     std::array<unsigned char, GameKeyCount> pressed_{};  // key-down events since the last Update
     std::array<unsigned char, GameKeyCount> down_{};
+    std::array<unsigned char, GameKeyCount> heldBack_{};
 };
+
+// F11, or Enter with Alt, pressed now (not repeating): fullscreen on or off.
+bool IsFullscreenShortcut(const SDL_Event& event);

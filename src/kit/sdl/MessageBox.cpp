@@ -28,11 +28,15 @@ DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::st
     DialogLayout layout = LayOut(text, message, caption, kind);
     layout.CentreIn(Screen::Width, Screen::Height);
     DialogPainter painter(screen.renderer(), text);
-    DialogLoop loop(layout, kind, &pads, [&](int chosen) {
-        if (!screen.KeepsPicture()) screen.Blank();
-        painter.Draw(layout, chosen);
-        SDL_RenderPresent(screen.renderer());
-    });
+    // The box is drawn on the canvas, over the last frame it still holds, and
+    // shown scaled like any frame.
+    DialogLoop loop(
+        layout, kind, &pads,
+        [&](int chosen) {
+            painter.Draw(layout, chosen);
+            screen.Show();
+        },
+        [&screen](int x, int y) { return screen.ToPicture(x, y); });
     return loop.Run();
 }
 

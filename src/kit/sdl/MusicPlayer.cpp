@@ -77,4 +77,13 @@ void MusicPlayer::Fill(Uint8* out, int bytes) {
     }
     // The hook gives the mix its base: silence where the music has nothing.
     std::memset(out + written, 0, static_cast<std::size_t>(bytes - written));
+    Attenuate(out, written);
+}
+
+void MusicPlayer::Attenuate(Uint8* out, int bytes) {
+    const int volume = volume_;
+    if (volume >= MIX_MAX_VOLUME || bytes <= 0) return;
+    attenuated_.assign(out, out + bytes);
+    std::memset(out, 0, static_cast<std::size_t>(bytes));
+    SDL_MixAudioFormat(out, attenuated_.data(), device_.format, static_cast<Uint32>(bytes), volume);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -28,12 +29,15 @@ public:
     // Stops `stream` if it is the one playing.
     void Stop(const OggStream* stream);
     bool IsPlaying(const OggStream* stream);
+    // 0 to MIX_MAX_VOLUME; the mixer's own music volume does not reach a hook.
+    void SetVolume(int volume) { volume_ = volume; }
 
 private:
     static void Hook(void* player, Uint8* out, int bytes);
     void Fill(Uint8* out, int bytes);
     // Decodes until `bytes` converted bytes are ready or the stream has ended.
     void Decode(int bytes);
+    void Attenuate(Uint8* out, int bytes);
 
     DeviceFormat device_;
     std::mutex mutex_;
@@ -43,4 +47,6 @@ private:
     bool loop_ = false;
     bool drained_ = false;   // the stream has given its last sample
     bool finished_ = true;   // ... and the device has had it
+    std::atomic<int> volume_ = MIX_MAX_VOLUME;
+    std::vector<Uint8> attenuated_;  // the hook's own scratch
 };

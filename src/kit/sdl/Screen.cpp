@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -35,45 +36,99 @@ bool HasGpuDevice() {
     return false;
 }
 
-// The one place the renderer is chosen. SDL_RENDER_DRIVER in the environment
-// decides when it is set. Otherwise the accelerated renderer is kept only on a
-// real GPU: on a software GL it is 2.5x slower than SDL's software renderer
-// drawing straight into the window (framebuffer acceleration off, which also
-// keeps SDL from putting a GL texture behind the window surface).
-RendererPtr CreateRenderer(SDL_Window* window) {
-    const bool chosenOutside = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!chosenOutside && HasGpuDevice()) {
-        RendererPtr accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-        if (accelerated && !RasterisesOnCpu(accelerated.get())) return accelerated;
+int LargestScaleOn(int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return 1;
+    return LargestScaleFitting(usable.w, usable.h);
+}
+
+DisplayMode Fitting(DisplayMode mode, int largestScale) {
+    mode.windowScale = std::clamp(mode.windowScale, 1, largestScale);
+    return mode;
+}
+
+// Black around the picture: up to four bars of the window's surface.
+void FillBars(SDL_Surface* out, const SDL_Rect& picture) {
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {
+        {0, 0, out->w, picture.y},
+        {0, picture.y + picture.h, out->w, out->h - picture.y - picture.h},
+        {0, picture.y, picture.x, picture.h},
+        {picture.x + picture.w, picture.y, out->w - picture.x - picture.w, picture.h},
+    };
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return RendererPtr(SDL_CreateRenderer(window, -1, chosenOutside ? 0 : SDL_RENDERER_SOFTWARE));
 }
 
 }  // namespace
 
-Screen::Screen(WindowPtr window, RendererPtr renderer)
-    : window_(std::move(window)), renderer_(std::move(renderer)) {
-    SDL_RendererInfo info{};
-    keepsPicture_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-                    SDL_GetRenderTarget(renderer_.get()) == nullptr;
+Screen::Screen(WindowPtr window) : window_(std::move(window)) {}
+
+std::unique_ptr<Screen> Screen::Open(const std::string& caption, DisplayMode mode, bool smooth) {
+    mode = Fitting(mode, LargestScaleOn(0));
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowPtr window(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, Width * mode.windowScale,
+                                      Height * mode.windowScale, flags));
+    if (!window) return nullptr;
+    std::unique_ptr<Screen> screen(new Screen(std::move(window)));
+    if (!screen->MakeRenderer()) return nullptr;
+    screen->mode_ = mode;
+    screen->smooth_ = smooth;
+    return screen;
 }
 
-std::unique_ptr<Screen> Screen::Open(const std::string& caption) {
-    WindowPtr window(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, Width, Height,
-                                      SDL_WINDOW_RESIZABLE));
-    if (!window) return nullptr;
-    RendererPtr renderer = CreateRenderer(window.get());
-    if (!renderer) return nullptr;
-    SDL_RenderSetLogicalSize(renderer.get(), Width, Height);
-    return std::unique_ptr<Screen>(new Screen(std::move(window), std::move(renderer)));
+// The one place the renderer is chosen. SDL_RENDER_DRIVER in the environment
+// decides when it is set. Otherwise the accelerated renderer is kept only on a
+// real GPU: on a software GL it is 2.5x slower than SDL's software renderer.
+// A GPU draws into a target texture; the software renderer draws into a
+// surface of the window's pixel format (framebuffer acceleration off, so SDL
+// puts no GL texture behind the window), and each scales the picture once.
+bool Screen::MakeRenderer() {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = chosen ? SDL_strcasecmp(chosen, "software") == 0 : !HasGpuDevice();
+    if (!software) {
+        RendererPtr gpu(SDL_CreateRenderer(window_.get(), -1, chosen ? 0 : SDL_RENDERER_ACCELERATED));
+        if (gpu && (chosen || !RasterisesOnCpu(gpu.get()))) {
+            TexturePtr canvas(SDL_CreateTexture(gpu.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, Width, Height));
+            if (canvas && SDL_SetRenderTarget(gpu.get(), canvas.get()) == 0) {
+                renderer_ = std::move(gpu);
+                canvasTexture_ = std::move(canvas);
+                return true;
+            }
+        }
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* windowSurface = SDL_GetWindowSurface(window_.get());
+    if (!windowSurface) return false;
+    canvasSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32,
+                                                        windowSurface->format->format));
+    if (!canvasSurface_) return false;
+    SDL_SetSurfaceBlendMode(canvasSurface_.get(), SDL_BLENDMODE_NONE);
+    renderer_.reset(SDL_CreateSoftwareRenderer(canvasSurface_.get()));
+    return renderer_ != nullptr;
 }
 
 std::string Screen::RendererName() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
+int Screen::LargestWindowScale() const {
+    return LargestScaleOn(SDL_GetWindowDisplayIndex(window_.get()));
+}
+
+void Screen::SetDisplayMode(DisplayMode mode) {
+    mode_ = Fitting(mode, LargestWindowScale());
+    if (mode_.fullscreen) {
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    SDL_SetWindowSize(window_.get(), Width * mode_.windowScale, Height * mode_.windowScale);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Screen::SetCaption(const std::string& caption) {
@@ -93,21 +148,77 @@ void Screen::FinishClear() {
     clearColor_.reset();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    // The whole window first, so the bars around a scaled picture stay black.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
-    SDL_RenderFillRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
 }
 
-void Screen::Blank() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+// Sharp fullscreen keeps whole multiples, so every pixel of the picture is
+// the same size; everything else fills what it can with the aspect kept.
+PictureRect Screen::Placement(int width, int height) const {
+    return FitPicture(width, height, mode_.fullscreen && !smooth_);
+}
+
+SDL_Point Screen::ToPicture(int windowX, int windowY) const {
+    int width = 0;
+    int height = 0;
+    if (canvasSurface_) {
+        SDL_GetWindowSize(window_.get(), &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    }
+    const PictureRect fit = Placement(width, height);
+    if (fit.width <= 0 || fit.height <= 0) return {windowX, windowY};
+    return {(windowX - fit.x) * Width / fit.width, (windowY - fit.y) * Height / fit.height};
 }
 
 void Screen::Present() {
     FinishClear();
-    SDL_RenderPresent(renderer_.get());
+    Show();
+}
+
+void Screen::Show() {
+    if (canvasSurface_) {
+        PresentInSoftware();
+    } else {
+        PresentOnGpu();
+    }
+}
+
+void Screen::PresentInSoftware() {
+    SDL_RenderFlush(renderer_.get());
+    SDL_Surface* out = SDL_GetWindowSurface(window_.get());
+    if (!out) return;
+    const PictureRect fit = Placement(out->w, out->h);
+    SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
+    FillBars(out, picture);
+    SDL_Surface* canvas = canvasSurface_.get();
+    if (picture.w == Width && picture.h == Height) {
+        SDL_BlitSurface(canvas, nullptr, out, &picture);
+    } else if (smooth_) {
+        SDL_SoftStretchLinear(canvas, nullptr, out, &picture);
+    } else {
+        SDL_SoftStretch(canvas, nullptr, out, &picture);
+    }
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+void Screen::PresentOnGpu() {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const PictureRect fit = Placement(width, height);
+    const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
+    SDL_SetTextureScaleMode(canvasTexture_.get(),
+                            smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(canvasTexture_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, canvasTexture_.get(), nullptr, &picture);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, canvasTexture_.get());
 }
 
 std::vector<Color> Screen::Read() {

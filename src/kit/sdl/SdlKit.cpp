@@ -72,17 +72,19 @@ int SdlKit::Start() {
     if (!lock_->Acquire(SaveFolder())) return -1;
     auto running = std::make_unique<Running>();
     if (!running->libraries.video) return -1;
-    running->screen = Screen::Open(caption_);
+    running->screen = Screen::Open(caption_, displayMode_, smooth_);
     if (!running->screen) return -1;
+    displayMode_ = running->screen->mode();
     if (!icon_.empty()) running->screen->SetIcon(icon_);
     LeaveOnDisplayLoss();
     SDL_Renderer* renderer = running->screen->renderer();
-    running->direct = std::make_unique<DirectBlits>(running->screen->window(), renderer);
+    running->direct = std::make_unique<DirectBlits>(running->screen->canvas(), renderer);
     running->images = std::make_unique<ImageStore>(renderer, running->direct->enabled());
     running->painter = std::make_unique<Painter>(renderer, *running->images, *running->direct);
     running->text = std::make_unique<Text>(renderer);
     running->sounds = std::make_unique<SoundBank>();
     running_ = std::move(running);
+    ApplyVolumes();
     closePosted_ = false;
     if (!fontFace_.empty()) OpenFont();
     return 0;
@@ -116,8 +118,17 @@ int SdlKit::Flip() {
 int SdlKit::ProcessMessages() {
     if (!running_) return -1;
     SDL_Event event;
+    focusLost_ = false;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closePosted_ = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            focusLost_ = true;
+        }
+        if (IsFullscreenShortcut(event)) {
+            SetDisplayMode({displayMode_.windowScale, !displayMode_.fullscreen});
+            running_->keyboard.HoldBack(event.key.keysym.scancode);
+            continue;
+        }
         running_->keyboard.Handle(event);
         running_->pads.Handle(event);
     }
@@ -261,6 +272,35 @@ void SdlKit::SetStreaming(bool streaming) { streaming_ = streaming; }
 
 void SdlKit::DeleteSound(int sound) {
     if (running_) running_->sounds->Delete(sound);
+}
+
+void SdlKit::SetDisplayMode(DisplayMode mode) {
+    displayMode_ = mode;
+    if (!running_) return;
+    running_->screen->SetDisplayMode(mode);
+    displayMode_ = running_->screen->mode();
+}
+
+DisplayMode SdlKit::GetDisplayMode() { return displayMode_; }
+
+int SdlKit::LargestWindowScale() {
+    return running_ ? running_->screen->LargestWindowScale() : MaxWindowScale;
+}
+
+void SdlKit::SetSmoothScaling(bool smooth) {
+    smooth_ = smooth;
+    if (running_) running_->screen->SetSmooth(smooth);
+}
+
+void SdlKit::SetVolumes(int music, int effects) {
+    musicVolume_ = std::clamp(music, 0, MaxVolume);
+    effectsVolume_ = std::clamp(effects, 0, MaxVolume);
+    if (running_) ApplyVolumes();
+}
+
+void SdlKit::ApplyVolumes() {
+    running_->sounds->SetVolumes(musicVolume_ * MIX_MAX_VOLUME / MaxVolume,
+                                 effectsVolume_ * MIX_MAX_VOLUME / MaxVolume);
 }
 
 MessageAnswer SdlKit::ShowMessage(const std::string& text, const std::string& caption,

@@ -68,6 +68,13 @@ public:
     void SetStreaming(bool streaming) override;
     void DeleteSound(int sound) override;
 
+    void SetDisplayMode(DisplayMode mode) override;
+    DisplayMode GetDisplayMode() override;
+    int LargestWindowScale() override;
+    void SetSmoothScaling(bool smooth) override;
+    void SetVolumes(int music, int effects) override;
+    bool FocusLost() override { return focusLost_; }
+
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageKind kind) override;
 
@@ -82,6 +89,7 @@ private:
     void OpenFont();
     // The painter for a draw, the frame's clear landed first; null before Start.
     Painter* Canvas();
+    void ApplyVolumes();
 
     // Held from Start for as long as the kit lives, past End: the game still
     // writes its files after the window is gone.
@@ -95,4 +103,9 @@ private:
     bool fontAntialiased_ = true;
     bool streaming_ = false;
     bool closePosted_ = false;
+    DisplayMode displayMode_;
+    bool smooth_ = false;
+    int musicVolume_ = MaxVolume;
+    int effectsVolume_ = MaxVolume;
+    bool focusLost_ = false;
 };

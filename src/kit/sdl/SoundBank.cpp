@@ -74,3 +74,9 @@ void SoundBank::Delete(int sound) {
     // Freeing a chunk halts the channels that play it.
     sounds_.erase(found);
 }
+
+void SoundBank::SetVolumes(int music, int effects) {
+    if (!device_.open()) return;
+    music_->SetVolume(music);
+    Mix_Volume(-1, effects);
+}

@@ -23,6 +23,8 @@ public:
     bool IsPlaying(int sound);
     void SetLoopStartMs(int sound, int ms);
     void Delete(int sound);
+    // 0 to MIX_MAX_VOLUME each.
+    void SetVolumes(int music, int effects);
 
 private:
     struct Effect {

@@ -234,33 +234,55 @@ TEST_F(SdlDrawTest, DrawsLandWhereTheyShould) {
     }
 }
 
-// In a window twice the picture's size everything is drawn twice as large.
-TEST_F(SdlDrawTest, ScaledWindowScalesEveryDraw) {
+// The picture is drawn at 800 x 600 and scaled once into the window: twice
+// as large in a window dragged to twice the size; in fullscreen on the
+// 1024 x 768 desktop of the test driver, once between black bars when sharp,
+// or filtered to fill the screen when smooth.
+TEST_F(SdlDrawTest, ThePictureIsScaledIntoTheWindowOrTheScreen) {
     SDL_Window* window = SDL_GetWindowFromID(1);
     ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window, 1600, 1200);
-    kit_.ProcessMessages();
-    kit_.ClearScreen();
-    kit_.DrawImage(100, 100, images_.sheet, true);
-    kit_.DrawImage(200, 100, images_.cells[1], true);
-    SDL_RenderPresent(SDL_GetRenderer(window));
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    ASSERT_EQ(surface->w, 1600);
-    const auto pixel = [&](int x, int y) {
-        Color color = 0;
-        SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x], surface->format,
-                   reinterpret_cast<Uint8*>(&color) + 2, reinterpret_cast<Uint8*>(&color) + 1,
-                   reinterpret_cast<Uint8*>(&color));
-        return color;
+    const struct {
+        const char* name;
+        DisplayMode mode;
+        bool smooth;
+        int dragWidth, dragHeight;  // 0: the size the mode gives
+        int width, height;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"window dragged to 2x", {1, false}, false, 1600, 1200, 1600, 1200,
+         {{201, 201, Red}, {218, 218, Red}, {225, 205, White}, {401, 201, Green}, {418, 218, Green},
+          {101, 101, White}, {201, 101, White}}},
+        {"fullscreen, sharp", {1, true}, false, 0, 0, 1024, 768,
+         {{212, 184, Red}, {221, 193, Red}, {222, 184, White}, {312, 184, Green}, {111, 400, Black},
+          {112, 400, White}, {912, 400, Black}, {500, 83, Black}, {500, 684, Black}}},
+        {"fullscreen, smooth", {1, true}, true, 0, 0, 1024, 768,
+         {{130, 130, Red}, {138, 138, Red}, {258, 130, Green}, {0, 0, White}, {1023, 767, White}}},
     };
-    EXPECT_EQ(pixel(201, 201), Red);
-    EXPECT_EQ(pixel(218, 218), Red);
-    EXPECT_EQ(pixel(225, 205), White);
-    EXPECT_EQ(pixel(401, 201), Green);
-    EXPECT_EQ(pixel(418, 218), Green);
-    // Nothing lands unscaled.
-    EXPECT_EQ(pixel(101, 101), White);
-    EXPECT_EQ(pixel(201, 101), White);
+    for (const auto& c : cases) {
+        kit_.SetDisplayMode(c.mode);
+        kit_.SetSmoothScaling(c.smooth);
+        if (c.dragWidth != 0) SDL_SetWindowSize(window, c.dragWidth, c.dragHeight);
+        kit_.ProcessMessages();
+        kit_.ClearScreen();
+        kit_.DrawImage(100, 100, images_.sheet, true);
+        kit_.DrawImage(200, 100, images_.cells[1], true);
+        kit_.Flip();
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        ASSERT_NE(surface, nullptr) << c.name;
+        ASSERT_EQ(surface->w, c.width) << c.name;
+        ASSERT_EQ(surface->h, c.height) << c.name;
+        for (const Probe& probe : c.probes) {
+            Color color = 0;
+            SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[probe.y * surface->pitch / 4 + probe.x],
+                       surface->format, reinterpret_cast<Uint8*>(&color) + 2,
+                       reinterpret_cast<Uint8*>(&color) + 1, reinterpret_cast<Uint8*>(&color));
+            EXPECT_EQ(color, probe.expected) << c.name << " at " << probe.x << ", " << probe.y;
+        }
+    }
+    // The desktop holds no window larger than 800 x 600: asking for one gets x1.
+    EXPECT_EQ(kit_.LargestWindowScale(), 1);
+    kit_.SetDisplayMode({3, false});
+    EXPECT_EQ(kit_.GetDisplayMode(), (DisplayMode{1, false}));
 }
 
 TEST_F(SdlDrawTest, ImageSizesAndRelease) {

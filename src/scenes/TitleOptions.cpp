@@ -1,0 +1,148 @@
+#include "scenes/TitleOptions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "input/KeyPadIn.h"
+#include "input/MenuButtons.h"
+#include "scenes/MenuCursor.h"
+
+namespace {
+
+// The screen's layout, all in one place.
+constexpr int MarkerX = 40;
+constexpr int LabelX = 60;
+constexpr int ValueX = 310;
+constexpr int FirstRowY = 270;
+constexpr int RowStep = 30;
+constexpr int HelpX = 50;
+constexpr int FirstHelpY = 510;
+constexpr int HelpStep = 20;
+
+constexpr std::array<const char*, TitleOptions::RowCount> RowLabels = {
+    "画面", "拡大", "BGM 音量", "効果音 音量", "フォーカスが外れたら一時停止", "もどる",
+};
+constexpr std::array<const char*, 3> HelpLines = {
+    "↑↓: 項目の選択   ←→: 変更",
+    "キャンセルキー または「もどる」: 戻る (設定は保存されます)",
+    "F11 / Alt+Enter: フルスクリーン切り替え (どの画面でも)",
+};
+
+// Moves `value` by `step` within low..high; false when it stays.
+bool Step(int& value, int step, int low, int high) {
+    const int moved = std::clamp(value + step, low, high);
+    if (moved == value) return false;
+    value = moved;
+    return true;
+}
+
+// Left chooses the first of two values, Right the second.
+bool Choose(bool& second, int step) {
+    const bool chosen = step > 0;
+    if (chosen == second) return false;
+    second = chosen;
+    return true;
+}
+
+}  // namespace
+
+TitleOptions::TitleOptions(int selectSound, Color textColor)
+    : selectSound_(selectSound), textColor_(textColor), settings_(LoadSettings()) {
+    settings_.display = kit().GetDisplayMode();
+}
+
+bool TitleOptions::Update() {
+    // F11 and Alt+Enter change the display behind the screen's back.
+    settings_.display = kit().GetDisplayMode();
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (MoveMenuCursor(cursor_, RowCount)) kit().PlaySound(selectSound_, false);
+    if (keys.Pressed(ButtonId::Left)) {
+        Change(-1);
+    } else if (keys.Pressed(ButtonId::Right)) {
+        Change(1);
+    }
+    if (CancelPressed() || (cursor_ == BackRow && DecidePressed())) {
+        Leave();
+        return false;
+    }
+    return true;
+}
+
+void TitleOptions::Leave() { SaveSettings(settings_); }
+
+// Every change is heard and seen at once; the select sound plays after it, so
+// it sounds at the new effects volume.
+void TitleOptions::Change(int step) {
+    bool changed = false;
+    switch (cursor_) {
+        case DisplayRow:
+            changed = ChangeDisplay(step);
+            break;
+        case ScalingRow:
+            changed = Choose(settings_.smooth, step);
+            kit().SetSmoothScaling(settings_.smooth);
+            break;
+        case MusicRow:
+            changed = Step(settings_.musicVolume, step, 0, MaxVolume);
+            break;
+        case EffectsRow:
+            changed = Step(settings_.effectsVolume, step, 0, MaxVolume);
+            break;
+        case FocusPauseRow: {
+            bool off = !settings_.pauseOnFocusLoss;
+            changed = Choose(off, step);
+            settings_.pauseOnFocusLoss = !off;
+            break;
+        }
+        default:
+            break;
+    }
+    if (!changed) return;
+    kit().SetVolumes(settings_.musicVolume, settings_.effectsVolume);
+    kit().PlaySound(selectSound_, false);
+}
+
+// The choices run ウィンドウ x1, x2 ... (those that fit the desktop), then
+// フルスクリーン. Fullscreen keeps the window scale to return to.
+bool TitleOptions::ChangeDisplay(int step) {
+    const int largest = kit().LargestWindowScale();
+    DisplayMode& display = settings_.display;
+    int choice = display.fullscreen ? largest : std::min(display.windowScale, largest) - 1;
+    if (!Step(choice, step, 0, largest)) return false;
+    if (choice == largest) {
+        display.fullscreen = true;
+    } else {
+        display = {choice + 1, false};
+    }
+    kit().SetDisplayMode(display);
+    display = kit().GetDisplayMode();
+    return true;
+}
+
+std::string TitleOptions::ValueText(int row) const {
+    switch (row) {
+        case DisplayRow:
+            return settings_.display.fullscreen
+                       ? "フルスクリーン"
+                       : "ウィンドウ x" + std::to_string(settings_.display.windowScale);
+        case ScalingRow: return settings_.smooth ? "なめらか" : "くっきり";
+        case MusicRow: return std::to_string(settings_.musicVolume);
+        case EffectsRow: return std::to_string(settings_.effectsVolume);
+        case FocusPauseRow: return settings_.pauseOnFocusLoss ? "オン" : "オフ";
+        default: return "";
+    }
+}
+
+void TitleOptions::Draw() const {
+    for (int row = 0; row < RowCount; ++row) {
+        const int y = FirstRowY + RowStep * row;
+        if (row == cursor_) kit().DrawText(MarkerX, y, textColor_, "▶");
+        kit().DrawText(LabelX, y, textColor_, RowLabels[row]);
+        const std::string value = ValueText(row);
+        if (!value.empty()) kit().DrawText(ValueX, y, textColor_, value);
+    }
+    for (std::size_t line = 0; line < HelpLines.size(); ++line) {
+        kit().DrawText(HelpX, FirstHelpY + HelpStep * static_cast<int>(line), textColor_,
+                       HelpLines[line]);
+    }
+}

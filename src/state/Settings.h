@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kit/Kit.h"
+
+// The player's display and sound choices, kept in settings.ini in the save
+// folder: "key = value" lines under a version line. Every value is read on
+// its own; one that is missing, damaged or out of range keeps its default.
+struct Settings {
+    static constexpr const char* FileName = "settings.ini";
+    static constexpr int Version = 1;
+
+    DisplayMode display;
+    bool smooth = false;
+    int musicVolume = MaxVolume;
+    int effectsVolume = MaxVolume;
+    bool pauseOnFocusLoss = true;
+
+    bool operator==(const Settings&) const = default;
+};
+
+Settings ParseSettings(std::string_view text);
+std::string FormatSettings(const Settings& settings);
+
+// Defaults when the file is missing or unreadable.
+Settings LoadSettings();
+// Atomic, like the other player files; false (the old file kept) on failure.
+bool SaveSettings(const Settings& settings);
+
+// Hands the display and sound choices to the kit.
+void ApplySettings(const Settings& settings);

@@ -1,0 +1,45 @@
+#include "kit/PictureFit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PictureFitTest, PlacesThePictureCentredWithItsAspect) {
+    const struct {
+        int width, height;
+        bool wholeMultiples;
+        PictureRect expected;
+    } cases[] = {
+        {800, 600, false, {0, 0, 800, 600}},
+        {800, 600, true, {0, 0, 800, 600}},
+        // A 1080p screen: filled to its height, or once with bars all round.
+        {1920, 1080, false, {240, 0, 1440, 1080}},
+        {1920, 1080, true, {560, 240, 800, 600}},
+        {1600, 1200, true, {0, 0, 1600, 1200}},
+        {3840, 2160, true, {720, 180, 2400, 1800}},
+        // Taller than 4:3: bars above and below.
+        {1024, 1280, false, {0, 256, 1024, 768}},
+        {1024, 768, true, {112, 84, 800, 600}},
+        // Smaller than the picture: whole multiples give way to a fit.
+        {640, 480, true, {0, 0, 640, 480}},
+        {0, 0, false, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitPicture(c.width, c.height, c.wholeMultiples), c.expected)
+            << c.width << "x" << c.height << (c.wholeMultiples ? " whole" : "");
+    }
+}
+
+TEST(PictureFitTest, OffersTheWindowScalesThatFitTheDesktop) {
+    const struct {
+        int width, height, largest;
+    } cases[] = {
+        {1024, 768, 1}, {1920, 1080, 1}, {1920, 1200, 2}, {2560, 1440, 2},
+        {3840, 2160, 3}, {7680, 4320, 3}, {640, 480, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LargestScaleFitting(c.width, c.height), c.largest) << c.width << "x" << c.height;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "scenes/TitleOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "scenes/TitleTestSupport.h"
+
+namespace {
+
+using Row = TitleOptions::Row;
+
+class TitleOptionsTest : public TitleTest {
+protected:
+    void WriteData() override {
+        WritePng("data/img/titlemenu.png", 500, 250);
+        for (const char* sound : {"select", "yes", "no"}) {
+            WriteWav(std::string("data/se/") + sound + ".wav");
+        }
+    }
+    // From the intro to the options screen: continue, key configuration, options.
+    void OpenOptions() {
+        SkipIntro();
+        Tap(KeyDown);
+        Tap(KeyDown);
+        Tap(KeyZ);
+        ASSERT_EQ(title->state(), Scene_Title::Options);
+    }
+    void ToRow(int row) {
+        while (title->options()->cursor() != row) Tap(KeyDown);
+    }
+    std::string Value(int row) const {
+        const DrawRecord* value = TextAt(310, 270 + 30 * row);
+        return value ? value->text : "";
+    }
+    std::string Label(int row) const {
+        const DrawRecord* label = TextAt(60, 270 + 30 * row);
+        return label ? label->text : "";
+    }
+};
+
+TEST_F(TitleOptionsTest, TheFourthMenuItemOpensTheRowsWithTheirValues) {
+    OpenOptions();
+    EXPECT_EQ(PlayCount("data/se/yes.wav"), 1);
+    // The chosen item's picture heads the screen, as on the other sub-screens.
+    bool headed = false;
+    for (const DrawRecord& record : headless().draws()) {
+        if (record.x == 40 && record.y == 200) headed = headless().CellIndex(record.image) == 6;
+    }
+    EXPECT_TRUE(headed);
+    const std::vector<std::string> labels = {"画面", "拡大", "BGM 音量", "効果音 音量",
+                                             "フォーカスが外れたら一時停止", "もどる"};
+    const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン", ""};
+    for (int row = 0; row < Row::RowCount; ++row) {
+        EXPECT_EQ(Label(row), labels[row]);
+        EXPECT_EQ(Value(row), values[row]);
+    }
+    ASSERT_NE(TextAt(40, 270), nullptr);
+    EXPECT_EQ(TextAt(40, 270)->text, "▶");
+    Tap(KeyUp);  // wraps to もどる
+    EXPECT_EQ(title->options()->cursor(), Row::BackRow);
+    EXPECT_NE(TextAt(40, 270 + 30 * Row::BackRow), nullptr);
+}
+
+TEST_F(TitleOptionsTest, LeftAndRightChangeEachRowAtOnceAndStopAtItsEnds) {
+    headless().SetLargestWindowScale(2);
+    OpenOptions();
+    const struct {
+        int row;
+        std::vector<int> keys;
+        std::string value;
+        int changes;  // select sounds: one per change, none at an end
+    } cases[] = {
+        {Row::DisplayRow, {KeyRight}, "ウィンドウ x2", 1},
+        {Row::DisplayRow, {KeyRight, KeyRight}, "フルスクリーン", 1},
+        {Row::DisplayRow, {KeyLeft}, "ウィンドウ x2", 1},
+        {Row::DisplayRow, {KeyLeft, KeyLeft, KeyLeft}, "ウィンドウ x1", 1},
+        {Row::ScalingRow, {KeyRight, KeyRight}, "なめらか", 1},
+        {Row::ScalingRow, {KeyLeft}, "くっきり", 1},
+        {Row::MusicRow, {KeyRight}, "10", 0},
+        {Row::MusicRow, {KeyLeft, KeyLeft, KeyLeft}, "7", 3},
+        {Row::EffectsRow, std::vector<int>(12, KeyLeft), "0", 10},
+        {Row::EffectsRow, {KeyRight}, "1", 1},
+        {Row::FocusPauseRow, {KeyRight, KeyRight}, "オフ", 1},
+        {Row::BackRow, {KeyLeft, KeyRight}, "", 0},
+    };
+    for (const auto& c : cases) {
+        ToRow(c.row);
+        const int before = PlayCount("data/se/select.wav");
+        for (const int key : c.keys) Tap(key);
+        EXPECT_EQ(Value(c.row), c.value) << c.row << " " << c.value;
+        EXPECT_EQ(PlayCount("data/se/select.wav") - before, c.changes) << c.row << " " << c.value;
+    }
+    // The kit heard every change as it came.
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{1, false}));
+    EXPECT_FALSE(headless().smoothScaling());
+    EXPECT_EQ(headless().musicVolume(), 7);
+    EXPECT_EQ(headless().effectsVolume(), 1);
+}
+
+TEST_F(TitleOptionsTest, FullscreenRemembersTheWindowToReturnTo) {
+    headless().SetLargestWindowScale(3);
+    OpenOptions();
+    for (const int key : {KeyRight, KeyRight, KeyRight}) Tap(key);
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{3, true}));
+    Tap(KeyLeft);
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{3, false}));
+    // A desktop smaller than the saved window offers only what fits.
+    headless().SetLargestWindowScale(1);
+    Tap(KeyRight);
+    EXPECT_EQ(Value(Row::DisplayRow), "フルスクリーン");
+    Tap(KeyLeft);
+    EXPECT_EQ(Value(Row::DisplayRow), "ウィンドウ x1");
+}
+
+TEST_F(TitleOptionsTest, LeavingByEveryWaySavesTheSettings) {
+    const struct {
+        const char* name;
+        int row;  // where the key is pressed
+        int key;
+    } ways[] = {
+        {"Escape", Row::MusicRow, KeyEscape},
+        {"X", Row::MusicRow, KeyX},
+        {"decide on もどる", Row::BackRow, KeyZ},
+    };
+    for (const auto& way : ways) {
+        std::filesystem::remove("settings.ini");
+        title = std::make_unique<Scene_Title>(&changer);
+        OpenOptions();
+        ToRow(Row::MusicRow);
+        Tap(KeyLeft);
+        ToRow(way.row);
+        const int noSounds = PlayCount("data/se/no.wav");
+        Tap(way.key);
+        EXPECT_EQ(title->state(), Scene_Title::Menu) << way.name;
+        EXPECT_EQ(title->options(), nullptr) << way.name;
+        EXPECT_EQ(title->menuCursor(), 3) << way.name;
+        EXPECT_EQ(PlayCount("data/se/no.wav"), noSounds + 1) << way.name;
+        EXPECT_EQ(LoadSettings().musicVolume, 9) << way.name;
+        headless().SetVolumes(MaxVolume, MaxVolume);
+    }
+}
+
+TEST_F(TitleOptionsTest, DecideOnAValueRowChangesNothing) {
+    OpenOptions();
+    Tap(KeyZ);
+    Tap(KeyEnter);
+    EXPECT_EQ(title->state(), Scene_Title::Options);
+    EXPECT_FALSE(std::filesystem::exists("settings.ini"));
+}
+
+TEST_F(TitleOptionsTest, OpensWithTheSavedSettingsAndTheDisplayInForce) {
+    Settings saved;
+    saved.musicVolume = 4;
+    saved.smooth = true;
+    saved.pauseOnFocusLoss = false;
+    ASSERT_TRUE(SaveSettings(saved));
+    headless().SetDisplayMode({2, true});  // --fullscreen, say
+    OpenOptions();
+    EXPECT_EQ(Value(Row::DisplayRow), "フルスクリーン");
+    EXPECT_EQ(Value(Row::ScalingRow), "なめらか");
+    EXPECT_EQ(Value(Row::MusicRow), "4");
+    EXPECT_EQ(Value(Row::FocusPauseRow), "オフ");
+
+    // F11 inside the screen shows at once and is saved on leaving.
+    headless().PressFullscreenKey();
+    headless().ProcessMessages();
+    Frame();
+    EXPECT_EQ(Value(Row::DisplayRow), "ウィンドウ x2");
+    Tap(KeyEscape);
+    const Settings left = LoadSettings();
+    EXPECT_EQ(left.display, (DisplayMode{2, false}));
+    EXPECT_EQ(left.musicVolume, 4);
+    EXPECT_TRUE(left.smooth);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "state/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/GameTest.h"
+
+namespace {
+
+Settings Changed() {
+    Settings settings;
+    settings.display = {2, true};
+    settings.smooth = true;
+    settings.musicVolume = 3;
+    settings.effectsVolume = 0;
+    settings.pauseOnFocusLoss = false;
+    return settings;
+}
+
+TEST(SettingsTextTest, WritesAVersionLineAndReadsBackWhatItWrote) {
+    const std::string text = FormatSettings(Changed());
+    EXPECT_EQ(text.rfind("version = 1\n", 0), 0u) << text;
+    EXPECT_EQ(ParseSettings(text), Changed());
+    EXPECT_EQ(ParseSettings(FormatSettings(Settings{})), Settings{});
+}
+
+// Each bad line costs its own value only: the good line beside it still counts.
+TEST(SettingsTextTest, ABadValueKeepsItsDefaultAlone) {
+    const Settings defaults;
+    const struct {
+        const char* line;
+        int musicVolume;  // the value of the bad line's key, or of the good one
+    } musicCases[] = {
+        {"music_volume = 11", defaults.musicVolume},
+        {"music_volume = -1", defaults.musicVolume},
+        {"music_volume = 5x", defaults.musicVolume},
+        {"music_volume = ", defaults.musicVolume},
+        {"music_volume = 99999999999999999999", defaults.musicVolume},
+        {"music_volume = 0x5", defaults.musicVolume},
+        {"music_volume = +5", defaults.musicVolume},
+        {"music_volume 5", defaults.musicVolume},
+        {"MUSIC_VOLUME = 5", defaults.musicVolume},
+        {"music_volume = 0", 0},
+        {"  music_volume\t=   7  \r", 7},
+        {"music_volume = 2\nmusic_volume = 12", 2},
+    };
+    for (const auto& c : musicCases) {
+        const Settings read = ParseSettings(std::string(c.line) + "\neffects_volume = 4\n");
+        EXPECT_EQ(read.musicVolume, c.musicVolume) << c.line;
+        EXPECT_EQ(read.effectsVolume, 4) << c.line;
+    }
+
+    const struct {
+        const char* text;
+        Settings expected;
+    } otherCases[] = {
+        {"window_scale = 4\nfullscreen = 1", {{1, true}, false, 10, 10, true}},
+        {"window_scale = 0\nfullscreen = 2", {{1, false}, false, 10, 10, true}},
+        {"window_scale = 3\nsmooth_scaling = yes", {{3, false}, false, 10, 10, true}},
+        {"pause_on_focus_loss = 0\nsmooth_scaling = 1", {{1, false}, true, 10, 10, false}},
+        // A later version's file: its known keys still count, new ones are ignored.
+        {"version = 7\nwindow_scale = 2\nhdr = 1", {{2, false}, false, 10, 10, true}},
+    };
+    for (const auto& c : otherCases) EXPECT_EQ(ParseSettings(c.text), c.expected) << c.text;
+}
+
+TEST(SettingsTextTest, AnythingElseGivesTheDefaults) {
+    const std::string damaged[] = {
+        "",
+        "version = 1",
+        std::string("\0\0\0\xff\xfe=\n==", 9),
+        "= 5\n=\n\n\n",
+        "[display]\nfullscreen: 1\n",
+        std::string(5000, '='),
+    };
+    for (const std::string& text : damaged) EXPECT_EQ(ParseSettings(text), Settings{}) << text;
+}
+
+class SettingsFileTest : public GameTest {};
+
+TEST_F(SettingsFileTest, SavedInTheSaveFolderAndLoadedBack) {
+    EXPECT_EQ(LoadSettings(), Settings{});
+    ASSERT_TRUE(SaveSettings(Changed()));
+    EXPECT_EQ(ReadFile("settings.ini"), FormatSettings(Changed()));
+    EXPECT_EQ(LoadSettings(), Changed());
+}
+
+TEST_F(SettingsFileTest, AnUnreadableOrHugeFileStartsTheGameAnyway) {
+    std::filesystem::create_directory("settings.ini");
+    EXPECT_EQ(LoadSettings(), Settings{});
+    EXPECT_FALSE(SaveSettings(Changed()));
+    std::filesystem::remove("settings.ini");
+
+    // A value cut at the read limit is dropped, not read as a smaller number.
+    std::string huge = "music_volume = 3\n" + std::string(4096 - 17 - 1 - 18, '#') + "\neffects_volume = 10\n";
+    WriteFile("settings.ini", huge);
+    EXPECT_EQ(LoadSettings().musicVolume, 3);
+    EXPECT_EQ(LoadSettings().effectsVolume, MaxVolume);
+}
+
+TEST_F(SettingsFileTest, ApplyingHandsTheChoicesToTheKit) {
+    ApplySettings(Changed());
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{2, true}));
+    EXPECT_TRUE(headless().smoothScaling());
+    EXPECT_EQ(headless().musicVolume(), 3);
+    EXPECT_EQ(headless().effectsVolume(), 0);
+}
+
+}  // namespace
