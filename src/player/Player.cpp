@@ -203,7 +203,9 @@ void Player::JumpCheck(double x, double* y) {
 void Player::Land() {
     // Only a flight ends on the ground: a player killed by a hazard earlier in
     // the same tile pass stays gone until the revival.
-    if (mode != PlayerMode::Air && mode != PlayerMode::HighJump && mode != PlayerMode::Glide) return;
+    const bool flying =
+        mode == PlayerMode::Air || mode == PlayerMode::HighJump || mode == PlayerMode::Glide;
+    if (!flying) return;
     mode = Hold(ButtonId::Left) + Hold(ButtonId::Right) != 0 ? PlayerMode::Walk : PlayerMode::Stand;
     RefillCharges();
 }
@@ -216,7 +218,9 @@ void Player::SetMedium(double x, double y, int water) {
     }
     if (medium == n) return;
     medium = n;
-    if (mode != PlayerMode::Air && mode != PlayerMode::HighJump && mode != PlayerMode::Glide) return;
+    const bool flying =
+        mode == PlayerMode::Air || mode == PlayerMode::HighJump || mode == PlayerMode::Glide;
+    if (!flying) return;
     kit().PlaySound(waterSound, false);
     // Keeps timer / medium, and so the vertical speed, continuous.
     timer = n == 1 ? timer / 2 : timer * 2;

@@ -61,8 +61,8 @@ TEST_F(ContinueTest, ASaveNamingAnAreaTheWorldLacksContinuesWhereANewGameBegins)
         {"a missing column", 0, 0, 0, 8},
     };
     for (const Case& c : cases) {
-        ASSERT_FALSE(std::filesystem::exists(area_file::AreaPath(c.difficulty, c.stage, c.row, c.column)))
-            << c.what;
+        const std::string missing = area_file::AreaPath(c.difficulty, c.stage, c.row, c.column);
+        ASSERT_FALSE(std::filesystem::exists(missing)) << c.what;
         WriteSave(6, c.stage, c.row, c.column, 300);
         Stage& stage = Continue(c.difficulty);
         EXPECT_EQ(stage.stage, 0) << c.what;

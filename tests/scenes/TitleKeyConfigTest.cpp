@@ -97,13 +97,13 @@ TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMarkOnTheCursorsRow) {
         std::vector<int> taps;  // keys given one by one after the pass starts
         int held;               // then pressed and kept down (0: none)
         int markY;
-        int lastNameY;
+        const char* lastName;  // on the row above the mark
     };
     const std::vector<Case> cases{
-        {"after the first key, on the Down row", {30}, 0, 300, 280},
+        {"after the first key, on the Down row", {30}, 0, 300, "A"},
         // The ninth key held keeps the pass open: the mark stays on the row
         // below the last slot until every key is up.
-        {"after the ninth key, on the row below the last", {30, 48, 46, 32, 18, 19, 20, 21}, 22, 460, 440},
+        {"after the ninth key, below the last row", {30, 48, 46, 32, 18, 19, 20, 21}, 22, 460, "U"},
     };
     for (const Case& c : cases) {
         KeyPadIn::GetInstance().SetDefaults();
@@ -120,7 +120,8 @@ TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMarkOnTheCursorsRow) {
             ASSERT_EQ(title->keyConfigMode(), Scene_Title::AssignKeys) << c.what;
             const DrawRecord* mark = TextAt(300, c.markY);
             (mark != nullptr && mark->text == "_" ? shown : hidden) = true;
-            ASSERT_NE(TextAt(300, c.lastNameY), nullptr) << c.what;
+            ASSERT_NE(TextAt(300, c.markY - 20), nullptr) << c.what;
+            EXPECT_EQ(TextAt(300, c.markY - 20)->text, c.lastName) << c.what;
             EXPECT_EQ(TextAt(300, c.markY + 20), nullptr) << c.what;
         }
         if (c.held != 0) headless().SetKey(c.held, false);

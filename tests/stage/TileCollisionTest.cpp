@@ -173,7 +173,8 @@ TEST_F(TileCollisionTest, AJumpThatLandsInAHazardsZoneStaysDeadUntilTheRevival) 
         const char* what;  // held in the landing frame and after it
         bool left, right;
     };
-    const Keys keys[] = {{"Right", false, true}, {"nothing", false, false}, {"Left and Right", true, true}};
+    const Keys keys[] = {
+        {"Right", false, true}, {"nothing", false, false}, {"Left and Right", true, true}};
     constexpr int FramesInAir = 39;  // a 3-pixel step in each
     for (const Hazard& h : hazards) {
         for (const Keys& k : keys) {
@@ -197,7 +198,7 @@ TEST_F(TileCollisionTest, AJumpThatLandsInAHazardsZoneStaysDeadUntilTheRevival) 
                 EXPECT_EQ(stage.player->mode, PlayerMode::Vanish) << what;
                 const double deadX = takeOff + 3 * FramesInAir;
                 EXPECT_EQ(stage.playerX, deadX) << what;
-                EXPECT_EQ(stage.playerY, 1050) << what << ": the floor was touched after the hazard";
+                EXPECT_EQ(stage.playerY, 1050) << what << ": the floor touched after the hazard";
 
                 int frames = 0;
                 for (; stage.player->mode == PlayerMode::Vanish && frames < 60; ++frames) {
@@ -207,7 +208,9 @@ TEST_F(TileCollisionTest, AJumpThatLandsInAHazardsZoneStaysDeadUntilTheRevival) 
                 }
                 EXPECT_EQ(stage.player->mode, PlayerMode::Appear) << what;
                 EXPECT_EQ(stage.playerX, 900) << what << ": revived at the start point";
-                for (frames = 0; stage.playState == PlayState::Dead && frames < 60; ++frames) Frame();
+                for (frames = 0; stage.playState == PlayState::Dead && frames < 60; ++frames) {
+                    Frame();
+                }
                 EXPECT_EQ(stage.playState, PlayState::Play) << what;
                 EXPECT_EQ(Save::GetInstance().blessingCount, 1) << what;
                 Hold(KeyLeft, false);
