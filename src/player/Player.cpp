@@ -14,7 +14,8 @@ namespace {
 // A slope catches falling feet only in a band that is 20 pixels deep at its
 // high end, so a faster step could pass through it (a one-cell block floor
 // would still catch anything under 59). A fall reaches this speed only after
-// about 470 pixels, so ordinary jumps and drops are unchanged.
+// 451 pixels, so a jump or drop whose fall stays within about 7.5 cells is
+// unchanged.
 constexpr double MaxFallStep = 19.0;
 
 constexpr double WalkStep = 3.0;
@@ -200,7 +201,11 @@ void Player::JumpCheck(double x, double* y) {
 }
 
 void Player::Land() {
-    if (mode == PlayerMode::Stand || mode == PlayerMode::Walk || mode == PlayerMode::Dash) return;
+    // Only a flight ends on the ground: a player killed by a hazard earlier in
+    // the same tile pass stays gone until the revival.
+    const bool flying =
+        mode == PlayerMode::Air || mode == PlayerMode::HighJump || mode == PlayerMode::Glide;
+    if (!flying) return;
     mode = Hold(ButtonId::Left) + Hold(ButtonId::Right) != 0 ? PlayerMode::Walk : PlayerMode::Stand;
     RefillCharges();
 }
@@ -213,7 +218,9 @@ void Player::SetMedium(double x, double y, int water) {
     }
     if (medium == n) return;
     medium = n;
-    if (mode != PlayerMode::Air && mode != PlayerMode::HighJump && mode != PlayerMode::Glide) return;
+    const bool flying =
+        mode == PlayerMode::Air || mode == PlayerMode::HighJump || mode == PlayerMode::Glide;
+    if (!flying) return;
     kit().PlaySound(waterSound, false);
     // Keeps timer / medium, and so the vertical speed, continuous.
     timer = n == 1 ? timer / 2 : timer * 2;

@@ -139,9 +139,9 @@ void Scene_Ending::UpdateClosingText() {
 }
 
 void Scene_Ending::UpdateEndPicture() {
-    if (counter < MarkFadeEnd) {
-        ++counter;
-    } else if (DecidePressed()) {
+    if (counter < MarkFadeEnd) ++counter;
+    // A press counts from the update that completes the picture.
+    if (counter == MarkFadeEnd && DecidePressed()) {
         counter = 0;
         phase = EndingPhase::ShowCount;
     }

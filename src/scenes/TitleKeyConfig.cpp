@@ -209,7 +209,9 @@ void Scene_Title::DrawPassView() {
         const std::string name = keyboard ? KeyText(keys.keyCode[slot]) : PadText(keys.padMask[slot]);
         kit().DrawFormat(ValueX, RowY(slot - first), textColor_, "%s", name.c_str());
     }
-    if (keyConfigCursor_ < end && frameCounter_ < BlinkPeriod / 2) {
+    // Past the last slot the mark blinks on the empty row below it until the
+    // pass is written.
+    if (frameCounter_ < BlinkPeriod / 2) {
         kit().DrawText(ValueX, RowY(keyConfigCursor_ - first), textColor_, "_");
     }
     if (keyboard) {

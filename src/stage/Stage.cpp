@@ -32,7 +32,7 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
     conversation = std::make_unique<Conversation>();
 
     LoadGateImages();
-    LoadStageResources();
+    if (!LoadStageResources()) StartInNewGameArea();
 
     waterImage = kit().LoadImage(DataPath("img/waterblock.png"));
     speakIcon = kit().LoadImage(DataPath("img/speak.png"));
@@ -61,7 +61,7 @@ Stage::~Stage() {
     kit().DeleteSound(moveSound);
 }
 
-void Stage::LoadStageResources() {
+bool Stage::LoadStageResources() {
     backgroundImage = kit().LoadImage(StagePath(DataPath("img/back"), stage, ".png"));
     kit().LoadSplitImage(StagePath(DataPath("img/obj"), stage, ".png"), 4, 4, 1, 60, 60,
                          shared::ObjectImages.data());
@@ -70,10 +70,26 @@ void Stage::LoadStageResources() {
                          shared::PlantImages.data());
     kit().LoadSplitImage(StagePath(DataPath("img/mapchip"), stage, ".png"), 44, 44, 1, 60, 60,
                          shared::TileImages.data());
-    LoadArea();
+    const bool loaded = LoadArea();
     playerX = startX;
     playerY = startY;
     Save::GetInstance().Write();
+    return loaded;
+}
+
+// A save naming an area the world lacks (copied from another machine, or
+// from later maps) would strand the player on an empty grid on every
+// Continue; the game goes on where a new game begins instead.
+void Stage::StartInNewGameArea() {
+    Save& save = Save::GetInstance();
+    save.MoveToNewGameArea();
+    if (save.stage == stage && save.areaRow == areaRow && save.areaColumn == areaColumn) return;
+    ReleaseStageResources();
+    stage = save.stage;
+    areaRow = save.areaRow;
+    areaColumn = save.areaColumn;
+    PlayAreaMusic();
+    LoadStageResources();
 }
 
 void Stage::ReleaseStageResources() {

@@ -61,8 +61,8 @@ public:
     ISceneChanger* changer;
 
     // Per-stage images and sound, then the area; places the player at the
-    // start point and writes the save.
-    void LoadStageResources();
+    // start point and writes the save. False when the area did not load.
+    bool LoadStageResources();
     void ReleaseStageResources();
     // Reads the current area's files. False when the area file is missing or
     // incomplete; a missing file leaves the stage untouched.
@@ -88,6 +88,7 @@ private:
     void LoadGates();
     void StoreTileRow(int row, const std::array<int, Columns>& codes);
 
+    void StartInNewGameArea();
     void PlayAreaMusic();
     void UpdateGates();
     // Both true when they started a talk or a warp, which ends the frame's update.

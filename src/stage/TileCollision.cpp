@@ -11,8 +11,9 @@ void Stage::CheckTiles() {
     const int xr = static_cast<int>(playerX) % 60;
     const int row = static_cast<int>(playerY / 60);
     const int yr = static_cast<int>(playerY) % 60;
-    // Only a start point outside the area (bad data) can put the centre here:
-    // the player is in air there, so its medium is known before it moves.
+    // A start point outside the area (bad data) puts the centre here, and so
+    // does rising or falling while held at a side edge, where no vertical
+    // crossing is tried: the player is in air there, so its medium is known.
     if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
         player->SetMedium(playerX, playerY, 0);
         return;

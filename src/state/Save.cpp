@@ -91,9 +91,7 @@ bool Save::Load(int mode) {
             if (answer != MessageAnswer::Yes) return false;
         }
         progress = 0;
-        stage = 0;
-        areaRow = 0;
-        areaColumn = 2;
+        MoveToNewGameArea();
         blessingCount = 0;
         return true;
     }
@@ -147,6 +145,12 @@ void Save::Write() {
     if (!WriteWholeFile(SavePath(Path), bytes.data(), bytes.size())) {
         ShowError("savedata.datの作成に失敗しました");
     }
+}
+
+void Save::MoveToNewGameArea() {
+    stage = 0;
+    areaRow = 0;
+    areaColumn = 2;
 }
 
 LocalTime Save::ReadSaveTime() { return FileModifiedTime(SavePath(Path)).value_or(LocalTime{}); }

@@ -22,6 +22,8 @@ public:
     void Write();
     // All zero when the file cannot be opened.
     LocalTime ReadSaveTime();
+    // Puts the player where a new game begins; progress and counter stay.
+    void MoveToNewGameArea();
 
     // Back to the values on creation (tests and the fuzzer).
     void Reset();

@@ -295,6 +295,8 @@ TEST_F(PlayerTest, LandingEndsAFlightAndRefillsTheCharges) {
         {"glide, right held", M::Glide, {B::Right, B::Ability}, M::Walk, 4},
         {"dash goes on", M::Dash, {}, M::Dash, 0},
         {"walking stays", M::Walk, {}, M::Walk, 0},
+        {"a player killed in the same pass stays gone", M::Vanish, {B::Right}, M::Vanish, 0},
+        {"appearing stays", M::Appear, {}, M::Appear, 0},
     };
     for (const LandCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,6 +189,33 @@ TEST_F(Scene_EndingTest, RunsFromTheTableauToTheCountAndBackToTheTitle) {
     EXPECT_EQ(changer.requests[0], SceneId::Title);
 }
 
+TEST_F(Scene_EndingTest, APressCountsFromTheUpdateThatCompletesThePicture) {
+    struct Case {
+        int counterBefore;  // of the update in which Jump or Enter is pressed
+        int key;
+        Phase expectPhase;
+        int expectCounter;
+    };
+    const Case cases[] = {
+        {778, 44, Phase::EndPicture, 779},
+        {779, 44, Phase::ShowCount, 0},  // the update that brings it to 780
+        {779, 28, Phase::ShowCount, 0},
+        {780, 28, Phase::ShowCount, 0},
+    };
+    for (const Case& c : cases) {
+        ending.reset();  // one player at a time: they share the particle images
+        Make();
+        ending->phase = Phase::EndPicture;
+        ending->counter = c.counterBefore;
+        headless().SetKey(c.key, true);
+        Frame();
+        headless().SetKey(c.key, false);
+        EXPECT_EQ(ending->phase, c.expectPhase) << c.counterBefore << " " << c.key;
+        EXPECT_EQ(ending->counter, c.expectCounter) << c.counterBefore << " " << c.key;
+        Frame();
+    }
+}
+
 TEST_F(Scene_EndingTest, MissingScriptsAndDataLeadStraightOn) {
     std::filesystem::remove_all("data/cnv");
     std::filesystem::remove_all("data/chr");

@@ -91,20 +91,44 @@ TEST_F(TitleKeyConfigTest, KeyboardPassTakesOneKeyPerPressAndWritesTheFile) {
     EXPECT_EQ(ConfigFile(), expected);
 }
 
-TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMark) {
-    Tap(KeyZ);
-    Tap(30);  // A for Up
-    EXPECT_EQ(TextAt(300, 280)->text, "A");
-    bool shown = false, hidden = false;
-    for (int i = 0; i < 20; ++i) {
-        Frame();
-        const DrawRecord* mark = TextAt(300, 300);
-        (mark != nullptr && mark->text == "_" ? shown : hidden) = true;
+TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMarkOnTheCursorsRow) {
+    struct Case {
+        const char* what;
+        std::vector<int> taps;  // keys given one by one after the pass starts
+        int held;               // then pressed and kept down (0: none)
+        int markY;
+        const char* lastName;  // on the row above the mark
+    };
+    const std::vector<Case> cases{
+        {"after the first key, on the Down row", {30}, 0, 300, "A"},
+        // The ninth key held keeps the pass open: the mark stays on the row
+        // below the last slot until every key is up.
+        {"after the ninth key, below the last row", {30, 48, 46, 32, 18, 19, 20, 21}, 22, 460, "U"},
+    };
+    for (const Case& c : cases) {
+        KeyPadIn::GetInstance().SetDefaults();
+        title = std::make_unique<Scene_Title>(&changer);
+        SkipIntro();
+        Tap(KeyDown);
+        Tap(KeyZ);
+        Tap(KeyZ);  // starts the keyboard pass
+        for (int key : c.taps) Tap(key);
+        if (c.held != 0) headless().SetKey(c.held, true);
+        bool shown = false, hidden = false;
+        for (int i = 0; i < 20; ++i) {
+            Frame();
+            ASSERT_EQ(title->keyConfigMode(), Scene_Title::AssignKeys) << c.what;
+            const DrawRecord* mark = TextAt(300, c.markY);
+            (mark != nullptr && mark->text == "_" ? shown : hidden) = true;
+            ASSERT_NE(TextAt(300, c.markY - 20), nullptr) << c.what;
+            EXPECT_EQ(TextAt(300, c.markY - 20)->text, c.lastName) << c.what;
+            EXPECT_EQ(TextAt(300, c.markY + 20), nullptr) << c.what;
+        }
+        if (c.held != 0) headless().SetKey(c.held, false);
+        EXPECT_TRUE(shown) << c.what;
+        EXPECT_TRUE(hidden) << c.what;
+        EXPECT_EQ(TextAt(50, 250)->text, "キーボード 設定中");
     }
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(hidden);
-    EXPECT_EQ(TextAt(300, 320), nullptr);
-    EXPECT_EQ(TextAt(50, 250)->text, "キーボード 設定中");
 }
 
 TEST_F(TitleKeyConfigTest, PadViewNeedsAPad) {
@@ -139,8 +163,16 @@ TEST_F(TitleKeyConfigTest, PadPassAssignsButtonsLetsShortcutsBeNoneAndWritesAtOn
     ReleasePad();
     PressPad(PadButton(8));
     ReleasePad();
+    // Waits for the blinking mark to come on, so that it is still on in the next frame.
+    for (bool wasShown = true, shown = true; wasShown || !shown;) {
+        wasShown = shown;
+        Frame();
+        shown = TextAt(300, 380) != nullptr;
+    }
     PressPad(PadButton(12));  // Pause, the sixth button
     EXPECT_EQ(title->keyConfigCursor(), 10);
+    ASSERT_NE(TextAt(300, 400), nullptr) << "the mark on the row below the last slot";
+    EXPECT_EQ(TextAt(300, 400)->text, "_");
     Frame();  // written on the next frame, the button still held
     EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
     EXPECT_EQ(title->keyConfigCursor(), 1);

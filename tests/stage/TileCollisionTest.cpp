@@ -159,6 +159,68 @@ TEST_F(TileCollisionTest, TwoHazardsInOnePassKillOnce) {
     EXPECT_EQ(Save::GetInstance().blessingCount, 1);
 }
 
+// A hazard on the floor beside an empty floored cell: a jump whose centre
+// reaches the hazard's zone on the frame it comes down is killed by the side
+// cell and then touches the floor in the same pass.
+TEST_F(TileCollisionTest, AJumpThatLandsInAHazardsZoneStaysDeadUntilTheRevival) {
+    struct Hazard {
+        char kind;
+        double firstTakeOff;  // the zone's near edge less the jump's 117 pixels
+    };
+    // Column 16 (centre x 990); the zones reach 35 pixels left, '<' 50.
+    const Hazard hazards[] = {{'v', 838}, {'^', 838}, {'>', 838}, {'<', 823}};
+    struct Keys {
+        const char* what;  // held in the landing frame and after it
+        bool left, right;
+    };
+    const Keys keys[] = {
+        {"Right", false, true}, {"nothing", false, false}, {"Left and Right", true, true}};
+    constexpr int FramesInAir = 39;  // a 3-pixel step in each
+    for (const Hazard& h : hazards) {
+        for (const Keys& k : keys) {
+            for (double takeOff = h.firstTakeOff; takeOff < h.firstTakeOff + 3; takeOff += 0.5) {
+                const std::string what = std::string(1, h.kind) + ", " + k.what + ", from x " +
+                                         std::to_string(takeOff);
+                Stage& stage = StageWith({{17, std::string(16, '.') + h.kind}});
+                Place(stage, takeOff, 1050, PlayerMode::Stand);
+                Hold(KeyRight, true);
+                Hold(KeyJump, true);
+                Frame();
+                Hold(KeyJump, false);
+                for (int frame = 1; frame <= FramesInAir; ++frame) Frame();
+                EXPECT_EQ(stage.player->mode, PlayerMode::Air) << what;
+                EXPECT_EQ(stage.playState, PlayState::Play) << what;
+
+                Hold(KeyLeft, k.left);
+                Hold(KeyRight, k.right);
+                Frame();
+                EXPECT_EQ(stage.playState, PlayState::Dead) << what;
+                EXPECT_EQ(stage.player->mode, PlayerMode::Vanish) << what;
+                const double deadX = takeOff + 3 * FramesInAir;
+                EXPECT_EQ(stage.playerX, deadX) << what;
+                EXPECT_EQ(stage.playerY, 1050) << what << ": the floor touched after the hazard";
+
+                int frames = 0;
+                for (; stage.player->mode == PlayerMode::Vanish && frames < 60; ++frames) {
+                    EXPECT_EQ(stage.playerX, deadX) << what;
+                    EXPECT_EQ(stage.playerY, 1050) << what;
+                    Frame();
+                }
+                EXPECT_EQ(stage.player->mode, PlayerMode::Appear) << what;
+                EXPECT_EQ(stage.playerX, 900) << what << ": revived at the start point";
+                for (frames = 0; stage.playState == PlayState::Dead && frames < 60; ++frames) {
+                    Frame();
+                }
+                EXPECT_EQ(stage.playState, PlayState::Play) << what;
+                EXPECT_EQ(Save::GetInstance().blessingCount, 1) << what;
+                Hold(KeyLeft, false);
+                Hold(KeyRight, false);
+                Save::GetInstance().blessingCount = 0;
+            }
+        }
+    }
+}
+
 TEST_F(TileCollisionTest, TheCellUnderTheCentreSetsTheMedium) {
     Stage& stage = StageWith({{17, To15 + "~"}});
     Place(stage, 930, 1050, PlayerMode::Stand);
