@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual X display the way a player would, in a
-# fresh folder with no save: new game, difficulty, walking and jumping, then
+# Plays the real game in a virtual X display the way a player would, as a
+# portable copy in a fresh folder with no save: new game, difficulty, walking and jumping, then
 # the pause menu's save-and-quit, which must end the game with 0 and leave a
 # save that loads. A second run continues that save, refuses a new game that
 # would overwrite it, and returns to the title through the pause menu.
@@ -25,6 +25,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# A portable copy: the game beside its data keeps the save beside itself.
+cp "$game" "$scratch/verdelune"
+game=$scratch/verdelune
 ln -s "$build/data" "$scratch/data"
 cd "$scratch"
 data=data

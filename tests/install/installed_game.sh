@@ -150,7 +150,8 @@ as_player() {
   second_copy_refused
 
   echo "== keys: the keyboard pass with the default keys"
-  to_menu 03-menu
+  # The intro is over: the menu stands with "continue" selected.
+  await_screen 03-menu 5 menu_on 1 || fail "the title menu is not up"
   tap Down
   await_screen 04-key-config-item 5 menu_on 2 || fail "Down did not select the key configuration"
   tap z
