@@ -328,14 +328,22 @@ def end_picture(out):
     save(surface, out, 'end.png')
 
 
-def icon(out):
-    surface, ctx = canvas(64, 64)
+ICON_SIZE = 64
+
+
+def draw_icon(ctx):
+    """The icon on a 64-unit square: the window's icon, and scaled, the desktop's."""
     rounded_rect(ctx, 2, 2, 60, 60, 12)
     fill_stroke(ctx, linear(0, 0, 0, 64, NIGHT), INK, 2)
     glow(ctx, 40, 20, 22, alpha(rgb('#c8ffe8'), 0.6))
     crescent(ctx, 40, 20, 12, 6, 10)
     fill_stroke(ctx, MOON, INK, 1.2)
     traveller.draw(ctx, traveller.pose(gem=1.6), 28, 62, 0.95)
+
+
+def icon(out):
+    surface, ctx = canvas(ICON_SIZE, ICON_SIZE)
+    draw_icon(ctx)
     save(surface, out, 'icon.png')
 
 
