@@ -9,7 +9,8 @@
 
 namespace {
 
-// The screen's layout, all in one place.
+// The screen's layout, all in one place. Everything stays left of the title
+// picture, which starts at x = 430.
 constexpr int MarkerX = 40;
 constexpr int LabelX = 60;
 constexpr int ValueX = 310;
@@ -24,8 +25,8 @@ constexpr std::array<const char*, TitleOptions::RowCount> RowLabels = {
 };
 constexpr std::array<const char*, 3> HelpLines = {
     "↑↓: 項目の選択   ←→: 変更",
-    "キャンセルキー または「もどる」: 戻る (設定は保存されます)",
-    "F11 / Alt+Enter: フルスクリーン切り替え (どの画面でも)",
+    "キャンセルキー: もどる (設定を保存)",
+    "F11 / Alt+Enter: 全画面の切り替え",
 };
 
 // Moves `value` by `step` within low..high; false when it stays.

@@ -18,6 +18,10 @@ bool Text::Open(const FontFile& file, int size, bool antialiased) {
     // A second face for the edges: switching one face's outline on and off
     // would throw its glyph cache away every time.
     TTF_SetFontOutline(outline.get(), EdgeWidth);
+    // Full hinting squeezes thin strokes of the Japanese gothics to nothing:
+    // the underscore, the key-configuration screen's blinking mark, vanishes.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(outline.get(), TTF_HINTING_LIGHT);
     font_ = std::move(font);
     outline_ = std::move(outline);
     antialiased_ = antialiased;

@@ -358,6 +358,17 @@ TEST_F(SdlTextTest, TextDrawsWithinItsWidth) {
     EXPECT_EQ(CountMarkedOutside(screen, box), 0);
 }
 
+// The key-configuration screen's blinking mark is a lone underscore, a stroke
+// so thin that full hinting of the Japanese gothic fonts drops it.
+TEST_F(SdlTextTest, TheUnderscoreShows) {
+    const int width = kit_.TextWidth("_");
+    ASSERT_GT(width, 0);
+    kit_.DrawText(100, 100, Black, "_");
+    const std::vector<Color> screen = kit_.ReadScreen();
+    const SDL_Rect box{100, 100, width, 24};
+    EXPECT_GE(box.w * box.h - CountInside(screen, box, White), width / 2);
+}
+
 TEST_F(SdlTextTest, EdgeSurroundsTheGlyphs) {
     const int width = kit_.TextWidth("ABC");
     kit_.DrawTextEdge(100, 100, White, Red, "ABC");
