@@ -293,12 +293,38 @@ def _paint_kind(ctx, m, kind, rnd):
         hazard(ctx, m, rnd, ('down', 'up', 'right', 'left')[kind - 18])
 
 
+# The game lays its water overlay on the water cells of these stages only; the
+# later stages show open water through their own sheet's cell 1.
+OVERLAY_WATER_STAGES = (0, 1, 2)
+
+
+def open_water(ctx, m, rnd):
+    """Open water for the stages without the overlay: the stage's tint, deeper
+    below, with faint ripples that stay inside the cell so a pool tiles calmly."""
+    tint = m.get('water_tint', WATER)
+    ctx.set_source(linear(0, 0, 0, CELL, [(0, alpha(tint, 0.5)), (1, alpha(darken(tint, 0.35), 0.62))]))
+    ctx.rectangle(0, 0, CELL, CELL)
+    ctx.fill()
+    ctx.set_line_width(1.3)
+    for y, x0 in ((14, 6), (34, 28), (50, 12)):
+        set_colour(ctx, alpha(WATER_LIGHT, 0.5))
+        ctx.move_to(x0, y)
+        ctx.curve_to(x0 + 6, y - 2, x0 + 12, y + 2, x0 + 20, y)
+        ctx.stroke()
+    for _ in range(3):
+        ctx.arc(rnd.uniform(6, 54), rnd.uniform(6, 54), rnd.uniform(1, 1.8), 0, TAU)
+        set_colour(ctx, alpha(WATER_LIGHT, 0.55))
+        ctx.fill()
+
+
 def mapchip(out, stage, m):
     sheet = Sheet(CELL, CELL, 44, 44)
     for code in range(44):
         kind, water = divmod(code, 2)
         if kind == 0:
-            continue   # both empty cells stay clear
+            if water and stage not in OVERLAY_WATER_STAGES:
+                open_water(sheet.cell(code), m, seeded('water', stage))
+            continue   # otherwise both empty cells stay clear
         ctx = sheet.cell(code)
         # The same seed for both versions, so a block looks the same wet or dry.
         rnd = seeded('tile', stage, kind)

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int LastWaterStage = 2;    // later stages draw no water overlay
 constexpr int FirstObjectStage = 1;  // the stage number is the objects' behaviour
 constexpr int LastObjectStage = 4;
 
@@ -59,7 +58,7 @@ bool Stage::LoadArea() {
 
 void Stage::StoreTileRow(int row, const std::array<int, Columns>& codes) {
     area_view::StoreRow(cells, row, codes, frontPlants, backPlants);
-    if (stage < 0 || stage > LastWaterStage) return;
+    if (stage < 0 || stage > tile::LastWaterOverlayStage) return;
     for (int column = 0; column < Columns; ++column) {
         if (tile::Water(codes[static_cast<std::size_t>(column)]) == 1) {
             waters.push_front(PosNode{60 * column, 60 * row});

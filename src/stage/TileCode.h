@@ -5,6 +5,9 @@
 namespace tile {
 
 inline constexpr int CodeCount = 44;  // codes 0 to 43
+// Stages 0 to this one draw the water overlay on water cells; later stages
+// show water only through their tile sheet.
+inline constexpr int LastWaterOverlayStage = 2;
 
 inline constexpr int Empty = 0;
 inline constexpr int FirstSolid = 1;

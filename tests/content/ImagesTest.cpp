@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stage/TileCode.h"
+
 namespace {
 
 std::string ImageDir() {
@@ -126,11 +128,19 @@ INSTANTIATE_TEST_SUITE_P(Images, PictureSize, testing::ValuesIn(EveryPicture()),
 
 class StagePictures : public testing::TestWithParam<int> {};
 
-// Tile code 0 is drawn on every empty cell and 1 on every empty water cell.
-TEST_P(StagePictures, EmptyTilesAreClear) {
+// Tile code 0 is drawn on every empty cell and 1 on every empty water cell:
+// the first stays clear; the second is clear where the game lays its water
+// overlay on top (stages 0 to 2) and open water on the later stages, which
+// have no overlay.
+TEST_P(StagePictures, EmptyTilesAreClearAndOpenWaterShowsWithoutTheOverlay) {
     const auto chips = Load("mapchip" + std::to_string(GetParam()) + ".png");
     ASSERT_TRUE(chips);
-    EXPECT_EQ(CountAlpha(*chips, 0, 0, 120, 60, 1, 255), 0);
+    EXPECT_EQ(CountAlpha(*chips, 0, 0, 60, 60, 1, 255), 0);
+    if (GetParam() <= tile::LastWaterOverlayStage) {
+        EXPECT_EQ(CountAlpha(*chips, 60, 0, 60, 60, 1, 255), 0);
+    } else {
+        EXPECT_EQ(CountAlpha(*chips, 60, 0, 60, 60, 100, 255), 60 * 60);
+    }
 }
 
 // Solid blocks must look solid: most of a block cell is covered.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,28 @@ protected:
         const std::size_t at = bytes.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         WriteFile(path, bytes.replace(at, from.size(), to));
+    }
+
+    // A one-row sheet of 60-pixel cells, clear but for the cells listed, which are
+    // filled half-transparent.
+    static void WriteSheet(const std::string& path, int cells, const std::vector<int>& drawn) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(cells) * 60 * 60 * 4, 0);
+        for (int y = 0; y < 60; ++y) {
+            for (int cell : drawn) {
+                for (int x = cell * 60; x < cell * 60 + 60; ++x) {
+                    const std::size_t at = (static_cast<std::size_t>(y) * cells * 60 + x) * 4;
+                    rgba[at + 2] = 200;
+                    rgba[at + 3] = 128;
+                }
+            }
+        }
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(cells * 60);
+        image.height = 60;
+        image.format = PNG_FORMAT_RGBA;
+        ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
     }
 
     std::map<std::string, std::string> sources_;
@@ -198,6 +221,71 @@ TEST_F(WorldCheckTest, FindsAStoryThatFallsBackOrStops) {
         });
         EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
     }
+}
+
+// A player standing at a start point (area 4 0 0 starts at (210, 630)) is not
+// reached by the game's own moving objects within the proven frames; a
+// crossing body drifts towards the player's height, so only one setting out
+// far enough below it stays clear of the start.
+TEST_F(WorldCheckTest, FindsAnObjectThatReachesAStartPoint) {
+    const std::string reached = "area 4 0 0 (EASY): an object reaches the player standing at the start point";
+    struct Case {
+        const char* name;
+        const char* object;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"a body crossing at the start's height", "object 31 10 0", true},
+        {"a body crossing from the left", "object -2 10 0", true},
+        {"a body setting out far below", "object 31 19 0", false},
+    };
+    for (const Case& c : cases) {
+        ResetSources();
+        sources_["area400.map"] = "area 4 0 0\neasy\n" + Grid(true, true, 3) + c.object + "\nhard like easy\n" +
+                                  "chara 4 10 11\n";
+        EXPECT_EQ(Has(Check(), reached), c.reaches) << c.name;
+    }
+}
+
+// Water on a stage shows: its tile sheet draws the water cells its maps use,
+// or, on the stages with the water overlay, the overlay draws open water.
+TEST_F(WorldCheckTest, FindsWaterThatDrawsNothing) {
+    const std::string solidRow(30, '#');
+    const std::string withPool = "#####~~~~" + std::string(21, '#');
+    struct Case {
+        const char* name;
+        const char* source;
+        std::vector<int> drawnCells;  // of the stage's sheet
+        bool overlayDraws;
+        const char* error;  // empty: no water error
+    };
+    const Case cases[] = {
+        {"stage 4, open water clear in the sheet", "area400.map", {2, 3}, true,
+         "stage 4: water cell 1 draws nothing in data/img/mapchip4.png"},
+        {"stage 4, open water drawn", "area400.map", {1, 2}, false, ""},
+        {"stage 0, the overlay draws open water", "area001.map", {2}, true, ""},
+        {"stage 0, neither the sheet nor the overlay", "area001.map", {2}, false,
+         "stage 0: water cell 1 draws nothing in data/img/mapchip0.png"},
+    };
+    for (const Case& c : cases) {
+        ResetSources();
+        std::string& text = sources_[c.source];
+        text.replace(text.find(solidRow), solidRow.size(), withPool);
+        const std::string stage = c.source[4] == '4' ? "4" : "0";
+        const std::vector<std::string> errors = Check([&] {
+            WriteSheet("data/img/mapchip" + stage + ".png", 44, c.drawnCells);
+            WriteSheet("data/img/waterblock.png", 1, c.overlayDraws ? std::vector<int>{0} : std::vector<int>{});
+        });
+        if (*c.error) {
+            EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
+        } else {
+            EXPECT_FALSE(Has(errors, "draws nothing")) << c.name;
+        }
+    }
+    ResetSources();
+    sources_["area400.map"].replace(sources_["area400.map"].find(solidRow), solidRow.size(), withPool);
+    const auto noSheets = [] { std::filesystem::remove_all("data/img"); };
+    EXPECT_TRUE(Has(Check(noSheets), "stage 4: holds water, but data/img/mapchip4.png does not load"));
 }
 
 // The world the build ships keeps every rule.

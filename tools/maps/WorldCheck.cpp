@@ -1,6 +1,8 @@
 #include "WorldCheck.h"
 
+#include "StartReach.h"
 #include "StoryChain.h"
+#include "WaterTiles.h"
 #include "WorldRules.h"
 
 namespace world_check {
@@ -10,6 +12,8 @@ Checked CheckAll() {
     checked.world = world_data::Load(checked.errors);
     world_rules::CheckAreas(checked.world, checked.errors);
     world_rules::CheckEnding(checked.world, checked.errors);
+    start_reach::CheckStarts(checked.world, checked.errors);
+    water_tiles::CheckWater(checked.world, checked.errors);
     story_chain::Follow(checked.world, checked.steps, checked.errors);
     return checked;
 }

@@ -6,7 +6,8 @@
 #include "WorldData.h"
 
 // Every check of the compiled world in ./data, in the order the checker runs
-// them: load the files, the rules of each area, the ending, then the story.
+// them: load the files, the rules of each area, the ending, the start
+// points against the moving objects, the water tiles, then the story.
 namespace world_check {
 
 struct Checked {

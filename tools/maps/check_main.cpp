@@ -3,9 +3,11 @@
 //   world_check <folder holding data/> [--story]
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "WorldCheck.h"
+#include "kit/headless/HeadlessKit.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << failed.message() << '\n';
         return 2;
     }
+    // The moving objects the start points are proven against play sounds.
+    InstallKit(std::make_unique<HeadlessKit>());
     const bool showStory = argc > 2 && std::string(argv[2]) == "--story";
     const world_check::Checked checked = world_check::CheckAll();
     if (showStory) {
