@@ -18,15 +18,7 @@ savecheck=$(realpath "$2")
 build=$(realpath "$3")
 use_shots "$build" dialogs
 
-game_pid=""
-scratch=$(mktemp -d "$build/e2e-dialogs.XXXXXX")
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-cd "$scratch"
-portable_copy
+enter_scratch_copy dialogs
 
 # The overwrite question's box and its two buttons, in window pixels.
 question_box=400x144+200+228

@@ -63,6 +63,17 @@ portable_copy() {
   game=$PWD/verdelune
 }
 
+# Works in a fresh scratch folder of the build named after NAME, holding a
+# portable copy of the game; the folder goes, and a game left running is
+# stopped, when the script ends.
+enter_scratch_copy() {
+  game_pid=""
+  scratch=$(mktemp -d "$build/e2e-$1.XXXXXX")
+  trap 'if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
+  cd "$scratch"
+  portable_copy
+}
+
 # Waits up to 15 s for a window with exactly this name; prints its id.
 wait_window() {
   poll 15 find_window "$1" >/dev/null || return 1

@@ -18,15 +18,7 @@ savecheck=$(realpath "$2")
 build=$(realpath "$3")
 use_shots "$build" play-through
 
-game_pid=""
-scratch=$(mktemp -d "$build/e2e-play.XXXXXX")
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-cd "$scratch"
-portable_copy
+enter_scratch_copy play
 data=data
 
 # Shoots AFTER until it differs from BEFORE; fails when it does not.
@@ -79,13 +71,7 @@ expect_moved 10-walked-left 11-jumping "jumping"
 release z
 sleep 0.6
 pause 12-pause
-tap Down
-tap Down
-shoot 13-save-and-quit
-tap z
-wait_exit "$game_pid" 10 || fail "save and quit did not end the game"
-game_pid=""
-[ "$code" = 0 ] || fail "the game ended with $code after save and quit"
+save_and_quit 13-save-and-quit
 saved=$(check_save "save and quit")
 echo "saved: $saved"
 # Stage 0, area (0, 2): where a new game starts, and the walk stayed inside it.

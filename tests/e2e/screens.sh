@@ -76,3 +76,15 @@ pictures_differ() {
   error=$(convert "$1" "$2" -metric RMSE -compare -format '%[distortion]' info: 2>/dev/null) || error=0
   less 0.02 "$error"
 }
+
+# From the pause menu STEP: its third item, save and quit, must end the game
+# with 0.
+save_and_quit() {
+  tap Down
+  tap Down
+  shoot "$1"
+  tap z
+  wait_exit "$game_pid" 10 || fail "save and quit did not end the game"
+  game_pid=""
+  [ "$code" = 0 ] || fail "the game ended with $code after save and quit"
+}

@@ -175,13 +175,7 @@ as_player() {
   await_screen 10-easy 5 difficulty_on 0 || fail "Up did not select EASY"
   start_play 11-stage
   pause 12-pause
-  tap Down
-  tap Down
-  shoot 13-save-and-quit
-  tap z
-  wait_exit "$game_pid" 10 || fail "save and quit did not end the game"
-  game_pid=""
-  [ "$code" = 0 ] || fail "the game ended with $code after save and quit"
+  save_and_quit 13-save-and-quit
 
   echo "== the player's files"
   [ -f "$saves/savedata.dat" ] || fail "no savedata.dat in $saves"
