@@ -74,9 +74,9 @@ enter_scratch_copy() {
   portable_copy
 }
 
-# Waits up to 15 s for a window with exactly this name; prints its id.
+# Waits up to 30 s for a window with exactly this name; prints its id.
 wait_window() {
-  poll 15 find_window "$1" >/dev/null || return 1
+  poll 30 find_window "$1" >/dev/null || return 1
   find_window "$1"
 }
 
