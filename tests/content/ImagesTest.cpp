@@ -179,6 +179,18 @@ TEST_P(StagePictures, BackgroundIsOpaque) {
     EXPECT_EQ(CountAlpha(*back, 0, 0, 800, 600, 0, 254), 0);
 }
 
+// Front plants are drawn over the player and the characters: every sway cell
+// keeps its plant in the lowest 20 rows, below a person's knees, and shows one.
+TEST_P(StagePictures, PlantsStayBelowTheKnees) {
+    const auto plants = Load("plant" + std::to_string(GetParam()) + ".png");
+    ASSERT_TRUE(plants);
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE("plant cell " + std::to_string(cell));
+        EXPECT_EQ(CountAlpha(*plants, cell * 60, 0, 60, 40, 1, 255), 0);
+        EXPECT_GT(CountAlpha(*plants, cell * 60, 40, 60, 20, 200, 255), 60);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Images, StagePictures, testing::Range(0, 5));
 
 // The village has no map objects; its sheet exists only so the load succeeds.
