@@ -221,6 +221,20 @@ TEST(Images, FiguresStandOnTheBottomEdge) {
     }
 }
 
+// The title picture, drawn at (430, 80), stays clear of the texts the title's
+// screens draw from x = 50: the key configuration's help rows from y = 510 and
+// the difficulty screen's longest lines at y = 460 and 480, which end near x = 470.
+TEST(Images, TitlePictureLeavesTheScreensTextsClear) {
+    const auto title = Load("title.png");
+    ASSERT_TRUE(title);
+    constexpr int Left = 430;
+    constexpr int Top = 80;
+    EXPECT_EQ(CountAlpha(*title, 0, 505 - Top, 340, 480 - (505 - Top), 1, 255), 0);
+    EXPECT_EQ(CountAlpha(*title, 0, 455 - Top, 470 - Left, 505 - 455, 1, 255), 0);
+    // ...and still fills its frame above them.
+    EXPECT_EQ(CountAlpha(*title, 20, 20, 300, 330, 0, 254), 0);
+}
+
 // The water overlay tints what is behind it without hiding it.
 TEST(Images, WaterIsTranslucentEverywhere) {
     const auto water = Load("waterblock.png");
