@@ -82,23 +82,45 @@ def near_shore(ctx, w, h, y, rnd):
         stroke_line(ctx, rgb('#3f7a4a'), 1.4, x, y + 6, x + rnd.uniform(-4, 4), y - rnd.uniform(4, 14))
 
 
+# The title picture stands at (430, 80) beside the texts of the key
+# configuration and difficulty screens: its frame ends above their rows from
+# y = 500 on, and steps in on the left from y = 450 for the lines reaching right.
+TITLE_FRAME_BOTTOM = 416
+TITLE_NOTCH_TOP = 370
+TITLE_NOTCH_LEFT = 44
+
+
+def title_frame(ctx, w):
+    r = 18
+    right, bottom, notch = w - 4, TITLE_FRAME_BOTTOM, TITLE_NOTCH_LEFT
+    ctx.new_path()
+    ctx.arc(right - r, 4 + r, r, -TAU / 4, 0)
+    ctx.arc(right - r, bottom - r, r, 0, TAU / 4)
+    ctx.arc(notch + r, bottom - r, r, TAU / 4, TAU / 2)
+    ctx.line_to(notch, TITLE_NOTCH_TOP)
+    ctx.curve_to(notch, TITLE_NOTCH_TOP - 22, 4, TITLE_NOTCH_TOP - 18, 4, TITLE_NOTCH_TOP - 40)
+    ctx.arc(4 + r, 4 + r, r, TAU / 2, 3 * TAU / 4)
+    ctx.close_path()
+
+
 def title_picture(out):
     w, h = 340, 480
     surface, ctx = canvas(w, h)
     rnd = seeded('title')
-    rounded_rect(ctx, 4, 4, w - 8, h - 8, 18)
+    scene_h = TITLE_FRAME_BOTTOM + 4
+    title_frame(ctx, w)
     ctx.save()
     ctx.clip_preserve()
     ctx.new_path()
-    night_scene(ctx, w, h, rnd, moon=(0.62, 0.2), moon_r=0.17)
-    near_shore(ctx, w, h, h * 0.82, rnd)
+    night_scene(ctx, w, scene_h, rnd, moon=(0.62, 0.2), moon_r=0.17)
+    near_shore(ctx, w, scene_h, scene_h * 0.82, rnd)
     # The traveller on the shore, seen from behind-left, looking at the tower.
-    traveller.draw(ctx, traveller.pose(scarf=0.5, scarf_wave=1.0, gem=1.6), w * 0.68, h * 0.82 + 4, 2.6)
+    traveller.draw(ctx, traveller.pose(scarf=0.5, scarf_wave=1.0, gem=1.6), w * 0.68, scene_h * 0.82 + 4, 2.6)
     for _ in range(18):
-        x, y = rnd.uniform(20, w - 20), rnd.uniform(h * 0.45, h * 0.8)
+        x, y = rnd.uniform(20, w - 20), rnd.uniform(scene_h * 0.45, scene_h * 0.8)
         glow(ctx, x, y, rnd.uniform(3, 6), alpha(MAGIC, 0.9))
     ctx.restore()
-    rounded_rect(ctx, 4, 4, w - 8, h - 8, 18)
+    title_frame(ctx, w)
     ctx.set_line_width(5)
     set_colour(ctx, GOLD_DARK)
     ctx.stroke_preserve()

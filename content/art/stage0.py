@@ -103,7 +103,7 @@ def background(out):
 
 def meadow_flowers(ctx, sway, rnd):
     base = CELL
-    for i, (x, h, petals) in enumerate(((14, 34, rgb('#fff7f0')), (30, 46, rgb('#ffd34a')), (45, 30, rgb('#f58fb0')))):
+    for i, (x, h, petals) in enumerate(((14, 9, rgb('#fff7f0')), (30, 12, rgb('#ffd34a')), (45, 7, rgb('#f58fb0')))):
         tip = swayed(x, base - h, base, sway)
         ctx.move_to(x, base)
         mid = swayed(x, base - h / 2, base, sway * 0.5)
@@ -114,17 +114,17 @@ def meadow_flowers(ctx, sway, rnd):
         ctx.set_line_width(1.3)
         set_colour(ctx, rgb('#4f9a3a'))
         ctx.stroke()
-        leaf = swayed(x + 6, base - h * 0.4, base, sway)
-        ellipse(ctx, leaf[0], leaf[1], 5, 2.2, -0.6 + sway * 0.2)
+        leaf = swayed(x + 5, base - h * 0.4, base, sway)
+        ellipse(ctx, leaf[0], leaf[1], 4, 1.8, -0.6 + sway * 0.2)
         fill_stroke(ctx, rgb('#66b84a'), INK, 1)
         for p in range(5):
             a = TAU * p / 5 + sway * 0.2
-            ctx.arc(tip[0] + math.cos(a) * 3.6, tip[1] + math.sin(a) * 3.6, 3, 0, TAU)
+            ctx.arc(tip[0] + math.cos(a) * 3, tip[1] + math.sin(a) * 3, 2.5, 0, TAU)
             fill_stroke(ctx, petals, INK, 0.9)
-        ctx.arc(tip[0], tip[1], 2.2, 0, TAU)
+        ctx.arc(tip[0], tip[1], 1.8, 0, TAU)
         fill_stroke(ctx, rgb('#f0a830'), INK, 0.8)
     for x in (6, 22, 38, 52):
-        tip = swayed(x + 3, base - 16, base, sway)
+        tip = swayed(x + 3, base - 9, base, sway)
         polygon(ctx, [(x, base), (tip[0], tip[1]), (x + 5, base)])
         fill_stroke(ctx, rgb('#5fbf3f'), INK, 1)
 

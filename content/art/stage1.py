@@ -79,13 +79,13 @@ def background(out):
 
 def mushrooms(ctx, sway, rnd):
     base = CELL
-    for x, h, r, c in ((16, 26, 9, rgb('#f3c25a')), (36, 38, 12, rgb('#ffb05a')), (50, 18, 6, rgb('#f3d27a'))):
+    for x, h, r, c in ((16, 8, 6, rgb('#f3c25a')), (36, 11, 7.5, rgb('#ffb05a')), (50, 5, 4, rgb('#f3d27a'))):
         tip = swayed(x, base - h, base, sway * 0.6)
-        glow(ctx, tip[0], tip[1], r * 2.4, alpha(c, 0.45))
+        glow(ctx, tip[0], tip[1] + 2, r * 1.6, alpha(c, 0.45))
         ctx.move_to(x - 2.5, base)
-        ctx.curve_to(x - 2, base - h / 2, tip[0] - 2, tip[1] + 4, tip[0] - 2, tip[1])
+        ctx.curve_to(x - 2, base - h / 2, tip[0] - 2, tip[1] + 2, tip[0] - 2, tip[1])
         ctx.line_to(tip[0] + 2, tip[1])
-        ctx.curve_to(tip[0] + 2, tip[1] + 4, x + 2, base - h / 2, x + 2.5, base)
+        ctx.curve_to(tip[0] + 2, tip[1] + 2, x + 2, base - h / 2, x + 2.5, base)
         ctx.close_path()
         fill_stroke(ctx, rgb('#efe0c0'), INK, 1.2)
         ctx.move_to(tip[0] - r, tip[1] + 1)
@@ -93,7 +93,7 @@ def mushrooms(ctx, sway, rnd):
         ctx.close_path()
         fill_stroke(ctx, radial(tip[0] - r * 0.3, tip[1] - r * 0.5, r * 1.3, [(0, lighten(c, 0.5)), (1, c)]), INK, 1.3)
         for k in range(3):
-            ctx.arc(tip[0] - r * 0.5 + k * r * 0.5, tip[1] - r * 0.45 + (k % 2) * 2, 1.2, 0, TAU)
+            ctx.arc(tip[0] - r * 0.5 + k * r * 0.5, tip[1] - r * 0.45 + (k % 2) * 1.5, 1, 0, TAU)
             set_colour(ctx, alpha(WHITE, 0.9))
             ctx.fill()
 

@@ -79,8 +79,8 @@ def background(out):
 
 def ferns(ctx, sway, rnd):
     base = CELL
-    for x, h, lean in ((20, 44, -0.4), (38, 52, 0.2), (50, 32, 0.5)):
-        pts = [swayed(x + lean * 20 * (k / 6) ** 2, base - h * k / 6, base, sway * 1.2) for k in range(7)]
+    for x, h, lean in ((18, 15, -0.6), (34, 18, 0.3), (48, 12, 0.7)):
+        pts = [swayed(x + lean * 12 * (k / 4) ** 2, base - h * k / 4, base, sway * 1.2) for k in range(5)]
         smooth(ctx, pts, closed=False)
         ctx.set_line_width(2.8)
         set_colour(ctx, INK)
@@ -88,11 +88,11 @@ def ferns(ctx, sway, rnd):
         ctx.set_line_width(1.4)
         set_colour(ctx, rgb('#3f8a3a'))
         ctx.stroke()
-        for k in range(1, 7):
+        for k in range(1, 5):
             px, py = pts[k]
-            size = 8 * (1 - k / 8)
+            size = 6 * (1 - k / 6)
             for side in (-1, 1):
-                ellipse(ctx, px + side * size * 0.8, py + 1, size, 2.2, side * (0.5 + sway * 0.15))
+                ellipse(ctx, px + side * size * 0.8, py + 1, size, 1.8, side * (0.5 + sway * 0.15))
                 fill_stroke(ctx, lighten(rgb('#4fae4a'), 0.05 * k), INK, 0.9)
 
 

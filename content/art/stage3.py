@@ -91,9 +91,9 @@ def background(out):
 
 def seagrass(ctx, sway, rnd):
     base = CELL
-    for x, h, c in ((14, 46, rgb('#3fae7a')), (26, 54, rgb('#5fc08a')), (40, 40, rgb('#3f9a6a')), (50, 30, rgb('#7fd09a'))):
-        left = [swayed(x - 2.5 + math.sin(k * 1.3 + x) * 2, base - h * k / 6, base, sway * 1.4) for k in range(7)]
-        right = [(p[0] + 5 * (1 - k / 7), p[1]) for k, p in enumerate(left)]
+    for x, h, c in ((14, 15, rgb('#3fae7a')), (26, 18, rgb('#5fc08a')), (40, 13, rgb('#3f9a6a')), (50, 10, rgb('#7fd09a'))):
+        left = [swayed(x - 2 + math.sin(k * 1.3 + x) * 1.5, base - h * k / 4, base, sway * 1.4) for k in range(5)]
+        right = [(p[0] + 4 * (1 - k / 5), p[1]) for k, p in enumerate(left)]
         ctx.move_to(*left[0])
         for p in left[1:]:
             ctx.line_to(*p)
@@ -101,8 +101,8 @@ def seagrass(ctx, sway, rnd):
             ctx.line_to(*p)
         ctx.close_path()
         fill_stroke(ctx, c, INK, 1.2)
-    for x, y in ((20, 14), (36, 8)):
-        ctx.arc(x + sway * 3, y, 2, 0, TAU)
+    for x, y in ((20, 46), (33, 43)):
+        ctx.arc(x + sway * 1.5, y, 1.6, 0, TAU)
         fill_stroke(ctx, alpha(WATER_LIGHT, 0.3), alpha(WATER_LIGHT, 0.9), 0.8)
 
 

@@ -80,7 +80,7 @@ def background(out):
 
 def moon_lilies(ctx, sway, rnd):
     base = CELL
-    for x, h in ((18, 40), (40, 30)):
+    for x, h in ((18, 11), (40, 8)):
         tip = swayed(x, base - h, base, sway)
         ctx.move_to(x, base)
         ctx.curve_to(x, base - h / 2, tip[0], tip[1] + h / 3, *tip)
@@ -90,20 +90,20 @@ def moon_lilies(ctx, sway, rnd):
         ctx.set_line_width(1.3)
         set_colour(ctx, rgb('#5fa898'))
         ctx.stroke()
-        glow(ctx, tip[0], tip[1], 14, alpha(MAGIC, 0.6))
+        glow(ctx, tip[0], tip[1] + 1, 8, alpha(MAGIC, 0.6))
         for k in range(3):
             a = -TAU / 4 + (k - 1) * 0.7 + sway * 0.1
             ctx.save()
             ctx.translate(*tip)
             ctx.rotate(a)
-            ellipse(ctx, 5, 0, 6, 2.8)
+            ellipse(ctx, 3.8, 0, 4.2, 2.1)
             ctx.restore()
             fill_stroke(ctx, rgb('#f4fff8'), INK, 1)
-        ctx.arc(tip[0], tip[1] + 1, 2, 0, TAU)
+        ctx.arc(tip[0], tip[1] + 1, 1.5, 0, TAU)
         fill_stroke(ctx, MAGIC, INK, 0.8)
     for x in (8, 28, 50):
-        leaf = swayed(x + 4, base - 8, base, sway * 0.5)
-        ellipse(ctx, leaf[0], leaf[1], 7, 2.6, -0.4)
+        leaf = swayed(x + 4, base - 4, base, sway * 0.5)
+        ellipse(ctx, leaf[0], leaf[1], 6, 2.2, -0.4)
         fill_stroke(ctx, rgb('#4f9a8a'), INK, 1)
 
 

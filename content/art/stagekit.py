@@ -428,15 +428,23 @@ def empty_sheet(out, name, cells):
     Sheet(CELL, CELL, cells, cells).save(out, name)
 
 
+# Front plants are drawn over the player and the characters, so a plant may
+# reach only this high: below a person's knees.
+PLANT_HEIGHT = 20
+
+
 def plant_sheet(out, stage, painter):
     """Three cells of a sway: leaning left, upright, leaning right."""
     sheet = Sheet(CELL, CELL, 3, 3)
     for i, sway in enumerate((-1.0, 0.0, 1.0)):
-        painter(sheet.cell(i), sway, seeded('plant', stage))
+        ctx = sheet.cell(i)
+        ctx.rectangle(0, CELL - PLANT_HEIGHT, CELL, PLANT_HEIGHT)
+        ctx.clip()
+        painter(ctx, sway, seeded('plant', stage))
     sheet.save(out, 'plant%d.png' % stage)
 
 
 def swayed(x, y, base_y, sway, reach=4.0):
     """A point of a plant bent by the wind: the higher, the further."""
-    t = max(0.0, (base_y - y) / CELL)
-    return (x + sway * reach * t * t * 2.2, y + abs(sway) * t * 1.5)
+    t = max(0.0, (base_y - y) / PLANT_HEIGHT)
+    return (x + sway * reach * t * t * 0.9, y + abs(sway) * t * 0.6)

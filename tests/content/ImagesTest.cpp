@@ -179,6 +179,18 @@ TEST_P(StagePictures, BackgroundIsOpaque) {
     EXPECT_EQ(CountAlpha(*back, 0, 0, 800, 600, 0, 254), 0);
 }
 
+// Front plants are drawn over the player and the characters: every sway cell
+// keeps its plant in the lowest 20 rows, below a person's knees, and shows one.
+TEST_P(StagePictures, PlantsStayBelowTheKnees) {
+    const auto plants = Load("plant" + std::to_string(GetParam()) + ".png");
+    ASSERT_TRUE(plants);
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE("plant cell " + std::to_string(cell));
+        EXPECT_EQ(CountAlpha(*plants, cell * 60, 0, 60, 40, 1, 255), 0);
+        EXPECT_GT(CountAlpha(*plants, cell * 60, 40, 60, 20, 200, 255), 60);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Images, StagePictures, testing::Range(0, 5));
 
 // The village has no map objects; its sheet exists only so the load succeeds.
@@ -207,6 +219,20 @@ TEST(Images, FiguresStandOnTheBottomEdge) {
             EXPECT_EQ(sheet->Alpha(cell * s.w + s.w - 1, 0), 0);
         }
     }
+}
+
+// The title picture, drawn at (430, 80), stays clear of the texts the title's
+// screens draw from x = 50: the key configuration's help rows from y = 510 and
+// the difficulty screen's longest lines at y = 460 and 480, which end near x = 470.
+TEST(Images, TitlePictureLeavesTheScreensTextsClear) {
+    const auto title = Load("title.png");
+    ASSERT_TRUE(title);
+    constexpr int Left = 430;
+    constexpr int Top = 80;
+    EXPECT_EQ(CountAlpha(*title, 0, 505 - Top, 340, 480 - (505 - Top), 1, 255), 0);
+    EXPECT_EQ(CountAlpha(*title, 0, 455 - Top, 470 - Left, 505 - 455, 1, 255), 0);
+    // ...and still fills its frame above them.
+    EXPECT_EQ(CountAlpha(*title, 20, 20, 300, 330, 0, 254), 0);
 }
 
 // The water overlay tints what is behind it without hiding it.
