@@ -243,6 +243,12 @@ void SdlKit::DrawText(int x, int y, Color color, const std::string& text) {
 }
 
 void SdlKit::DrawTextEdge(int x, int y, Color color, Color edge, const std::string& text) {
+    // An edge the colour of its text only thickens the strokes into a smudge
+    // (the ending's black count on a black edge): the text stands alone.
+    if (edge == color) {
+        DrawText(x, y, color, text);
+        return;
+    }
     Painter* canvas = Canvas();
     if (!canvas) return;
     if (SDL_Texture* texture = running_->text->Render(text, color, edge)) {

@@ -380,6 +380,16 @@ TEST_F(SdlTextTest, EdgeSurroundsTheGlyphs) {
     EXPECT_EQ(CountMarkedOutside(screen, box), 0);
 }
 
+// The ending draws its black count with a black edge; a same-coloured edge
+// would only smudge the glyphs, so it draws as plain text.
+TEST_F(SdlTextTest, AnEdgeOfTheTextsOwnColourDrawsThePlainText) {
+    kit_.DrawText(100, 100, Black, "加護を受けた回数: 3回");
+    const std::vector<Color> plain = kit_.ReadScreen();
+    kit_.ClearScreen();
+    kit_.DrawTextEdge(100, 100, Black, Black, "加護を受けた回数: 3回");
+    EXPECT_EQ(kit_.ReadScreen(), plain);
+}
+
 TEST_F(SdlTextTest, BlendAlphaAppliesToText) {
     kit_.SetBlend(BlendMode::Alpha, 0);
     kit_.DrawText(100, 100, Black, "ABC");
