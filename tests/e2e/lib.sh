@@ -215,13 +215,16 @@ no_box() { [ "$(strip_rows "$1")" = 0 ]; }
 # A second copy started in the same folder shows its refusal in a small window
 # of its own, in Japanese, and on standard error; it ends with 0 once the
 # refusal is answered, and the running copy goes on.
+refusal_shown() {
+  import -window "$1" "$2" 2>/dev/null && like_expected second-copy-refused "$2"
+}
 expect_second_copy_refused() {
   local second box
   "$game" 2>"$shots/$1.stderr" &
   second=$!
   box=$(wait_window Verdelune) || fail "the second copy showed no message"
-  sleep 0.5
-  import -window "$box" "$shots/$1.png"
+  # A window is mapped before it is painted; a slow machine takes a while.
+  poll 10 refusal_shown "$box" "$shots/$1.png" || true
   expect_like_expected second-copy-refused "$shots/$1.png"
   grep -qx "二重起動はできません" "$shots/$1.stderr" || fail "the refusal is not on standard error"
   xdotool windowfocus "$box" key Return
