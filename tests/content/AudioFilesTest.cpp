@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +120,20 @@ Decoded DecodeOgg(const std::string& path) {
 // Every track in the game's own table, at the loop point the game gives it.
 std::filesystem::path TrackFile(int track) { return Music::GetInstance().trackFiles[track]; }
 
+// Tracks 1 to 5 play under stages 0 to 4, where a player stays for minutes: their loops
+// must be long enough not to grow tiresome. Title and ending are heard briefly.
+bool IsStageTrack(int track) { return track >= 1 && track <= 5; }
+constexpr std::int64_t StageLoopFrames = 44100 * 60;
+constexpr std::int64_t MinimumLoopFrames = 44100 * 5;
+constexpr std::int64_t MaximumFrames = 44100 * 90;
+
+// The first frame louder than -40 dBFS; the track's length when there is none.
+std::int64_t FirstAudibleFrame(const std::vector<float>& samples, int channels) {
+    const auto loud = [](float sample) { return std::abs(sample) > 0.01f; };
+    const auto found = std::find_if(samples.begin(), samples.end(), loud);
+    return (found - samples.begin()) / channels;
+}
+
 class MusicTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicTrack, LoopsWithoutASeam) {
@@ -126,10 +141,13 @@ TEST_P(MusicTrack, LoopsWithoutASeam) {
     const Decoded track = DecodeOgg(path);
     ASSERT_EQ(track.channels, 2) << path << " is missing or not stereo Ogg Vorbis";
     ASSERT_EQ(track.rate, 44100);
+    // A track opens on sound: a silent gap before it is heard as a late start.
+    EXPECT_LT(FirstAudibleFrame(track.samples, 2), 44100 / 50) << "silence at the start";
     const std::int64_t loopStart = audio::LoopPointFrame(Music::GetInstance().loopPoints[GetParam()]);
     const auto frames = static_cast<std::int64_t>(track.samples.size()) / 2;
-    ASSERT_GT(frames, loopStart + 44100 * 5) << "the loop should last a while";
-    EXPECT_LT(frames, 44100 * 45) << "tracks are kept short";
+    const std::int64_t loopFrames = IsStageTrack(GetParam()) ? StageLoopFrames : MinimumLoopFrames;
+    ASSERT_GE(frames - loopStart, loopFrames) << "the loop should last a while";
+    EXPECT_LT(frames, MaximumFrames) << "tracks are kept short";
 
     float peak = 0.0f;
     for (float sample : track.samples) peak = std::max(peak, std::abs(sample));

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Small files that still sound clean for this kind of music.
-constexpr float MusicQuality = 0.4f;
+// Small files that still sound clean for this kind of music; lower settings leave
+// coding noise that clicks where a loop comes round.
+constexpr float MusicQuality = 0.2f;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
