@@ -46,7 +46,7 @@ main() {
   unshare -m true 2>/dev/null || skip "no mount namespace can be made here"
 
   # Global, for the trap.
-  work=$(mktemp -d /tmp/verdelune-install.XXXXXX)
+  work=$(mktemp -d -t verdelune-install.XXXXXX)
   trap 'rm -rf "$work"' EXIT
   chmod 755 "$work"
 
