@@ -1,5 +1,6 @@
 #include "kit/sdl/DialogPainter.h"
 
+#include "kit/sdl/SdlColor.h"
 namespace {
 constexpr Color Panel = 0xF4F4F0;
 constexpr Color Ink = 0x101010;
@@ -29,13 +30,13 @@ void DialogPainter::Draw(const DialogLayout& layout, int chosen) {
 }
 
 void DialogPainter::Fill(const DialogRect& rect, Color color) {
-    SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
+    SetDrawColor(renderer_, color);
     const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRect(renderer_, &area);
 }
 
 void DialogPainter::Frame(const DialogRect& rect, Color color, int thickness) {
-    SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
+    SetDrawColor(renderer_, color);
     for (int i = 0; i < thickness; ++i) {
         const SDL_Rect edge{rect.x + i, rect.y + i, rect.w - 2 * i, rect.h - 2 * i};
         SDL_RenderDrawRect(renderer_, &edge);

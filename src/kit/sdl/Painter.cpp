@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "kit/sdl/SdlColor.h"
+
 void Painter::SetBlend(BlendMode mode, int alpha) {
     blending_ = mode == BlendMode::Alpha;
     alpha_ = blending_ ? static_cast<Uint8>(std::clamp(alpha, 0, 255)) : 255;
@@ -85,8 +87,7 @@ void Painter::Box(int x1, int y1, int x2, int y2, Color color, bool filled) {
     const SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
     if (filled && blending_ && fills_.Draw(box, color, alpha_)) return;
     SDL_SetRenderDrawBlendMode(renderer_, blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF,
-                           alpha_);
+    SetDrawColor(renderer_, color, alpha_);
     if (filled) {
         SDL_RenderFillRect(renderer_, &box);
     } else {

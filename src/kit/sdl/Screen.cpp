@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "kit/sdl/SdlColor.h"
+
 namespace {
 
 using GetStringFn = const unsigned char*(SDLCALL*)(unsigned int);
@@ -148,7 +150,7 @@ void Screen::FinishClear() {
     clearColor_.reset();
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
+    SetDrawColor(renderer, color);
     SDL_RenderClear(renderer);
 }
 

@@ -1,6 +1,7 @@
 #include "kit/sdl/SolidFills.h"
 
 #include "kit/sdl/Screen.h"
+#include "kit/sdl/SdlColor.h"
 
 bool SolidFills::Draw(const SDL_Rect& box, Color color, Uint8 alpha) {
     if (box.w <= 0 || box.h <= 0 || box.w > Screen::Width || box.h > Screen::Height) return false;
@@ -22,8 +23,8 @@ SDL_Texture* SolidFills::TextureOf(Color color) {
     const SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) return nullptr;
-    SDL_FillRect(surface.get(), nullptr,
-                 SDL_MapRGB(surface->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+    const SDL_Color sdl = ToSdlColor(color);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, sdl.r, sdl.g, sdl.b));
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     if (textures_.size() == Kept) textures_.erase(textures_.begin());

@@ -1,12 +1,6 @@
 #include "kit/sdl/Text.h"
 
-namespace {
-SDL_Color ToSdl(Color color) {
-    return SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                     static_cast<Uint8>(color), 255};
-}
-}  // namespace
-
+#include "kit/sdl/SdlColor.h"
 bool Text::Open(const FontFile& file, int size, bool antialiased) {
     cache_.Clear();
     outline_.reset();
@@ -37,8 +31,8 @@ int Text::Width(const std::string& text) {
 }
 
 SurfacePtr Text::RenderGlyphs(TTF_Font* font, const std::string& text, Color color) const {
-    const SurfacePtr rendered(antialiased_ ? TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color))
-                                           : TTF_RenderUTF8_Solid(font, text.c_str(), ToSdl(color)));
+    const SurfacePtr rendered(antialiased_ ? TTF_RenderUTF8_Blended(font, text.c_str(), ToSdlColor(color))
+                                           : TTF_RenderUTF8_Solid(font, text.c_str(), ToSdlColor(color)));
     if (!rendered) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
