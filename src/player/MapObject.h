@@ -11,6 +11,10 @@ public:
 
     MapObject(int type, int x, int y, int parameter);
 
+    // The currents (type 3) lift the player with their hard hits; every other
+    // behaviour's hard hit kills.
+    static bool HardHitLifts(int type) { return type == 3; }
+
     double x;
     double y;
     double homeX;

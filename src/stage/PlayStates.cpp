@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int StageWithLifts = 3;  // its currents' hard hits lift instead of killing
 constexpr int LastStage = 4;       // a talk that ends here ends the game
 constexpr int FullGrace = 60;
 constexpr int ReturnSoundFrame = 32;  // of Appear: the arrival sound again
@@ -135,7 +134,7 @@ void Stage::HitByObjects() {
     ForEachInChain(objects, [this](MapObject& object) {
         const int hit = object.move(&playerX, &playerY);
         if (playState == PlayState::Dead) return;
-        if (hit == MapObject::HardHit && stage == StageWithLifts) {
+        if (hit == MapObject::HardHit && MapObject::HardHitLifts(stage)) {
             // A current lifting a falling player keeps its fall from speeding up.
             const int cap = 12 * player->medium;
             const bool airborne = player->mode == PlayerMode::Air || player->mode == PlayerMode::HighJump;

@@ -7,12 +7,10 @@
 namespace start_reach {
 namespace {
 
-constexpr int StageWithLifts = 3;  // its currents' hard hits lift, they never kill
-
 // Any touch counts, even one the revived player's grace would forgive: the
 // grace runs out while the player still stands there.
 bool Reaches(int hit, int stage) {
-    if (hit == MapObject::HardHit) return stage != StageWithLifts;
+    if (hit == MapObject::HardHit) return !MapObject::HardHitLifts(stage);
     return hit == MapObject::SoftHit;
 }
 
