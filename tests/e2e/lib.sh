@@ -97,9 +97,24 @@ gone() {
 
 # Starts the game in the current folder; sets `game_pid` and `window`.
 start_game() {
-  "$game" &
-  game_pid=$!
-  window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
+  launch_game "$game"
+}
+
+# Runs COMMAND (the game, however it is started) in the background and waits
+# for its window; sets `game_pid` and `window`. A sanitizer build on a busy
+# machine has once in a while come up without reaching the X server, on an
+# invisible fallback driver: such a start is stopped and made once more.
+launch_game() {
+  local try
+  for try in 1 2; do
+    "$@" &
+    game_pid=$!
+    if window=$(wait_window 'Verdelune  Ver 2.0'); then return 0; fi
+    echo "the game window did not appear (start $try)"
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  done
+  fail "the game window did not appear"
 }
 
 # Keys go to the focused window, as a player's would; a message box may have

@@ -51,11 +51,12 @@ portable_copy() {
 # Starts the game in FOLDER as the player from the root folder, with nothing
 # of this environment but the display; sets `game_pid` and `window`.
 start_as_player() {
-  (cd / && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$home" LC_ALL=C \
-     DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" SDL_RENDER_DRIVER=software \
-     SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$1/verdelune") &
-  game_pid=$!
-  window=$(wait_window 'Verdelune  Ver 2.0') || fail "the game window did not appear"
+  launch_game run_as_player "$1"
+}
+run_as_player() {
+  cd / && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$home" LC_ALL=C \
+    DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" SDL_RENDER_DRIVER=software \
+    SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$1/verdelune"
 }
 
 close_game() {
