@@ -1,5 +1,7 @@
 #include "app/GameLoop.h"
 
+#include <cstdio>
+
 #include "app/FramePacer.h"
 #include "app/SceneMgr.h"
 #include "input/KeyPadIn.h"
@@ -9,8 +11,8 @@
 
 namespace {
 
-// False when the kit cannot start: another copy of the game holds the folder.
-bool StartKit(std::optional<DisplayMode> display) {
+// The kit's start result: StartOk, or why the game cannot run.
+int StartKit(std::optional<DisplayMode> display) {
     Settings settings = LoadSettings();
     if (display) settings.display = *display;
     ApplySettings(settings);
@@ -19,11 +21,15 @@ bool StartKit(std::optional<DisplayMode> display) {
     kit().SetClearColor(255, 255, 255);
     // Before Start, so that a refusal to start is written in the game's font.
     kit().SetFont("Meiryo", 16, true);
-    if (kit().Start() != 0) {
+    const int started = kit().Start();
+    if (started == StartAnotherCopy) {
         kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);
-        return false;
+    } else if (started == StartNoDisplay) {
+        // No window can show a message: the terminal or the launcher's log is all there is.
+        std::fputs("verdelune: no display to open the game's window on (is DISPLAY set?)\n",
+                   stderr);
     }
-    return true;
+    return started;
 }
 
 // F11 and Alt+Enter switch the display inside the kit; the choice is kept
@@ -60,7 +66,11 @@ void RunFrames(SceneMgr& scenes) {
 }
 
 int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display) {
-    if (!StartKit(display)) return 0;
+    switch (StartKit(display)) {
+        case StartOk: break;
+        case StartNoDisplay: return 1;
+        default: return 0;
+    }
     {
         // Scenes release their images and sounds while the kit still runs.
         SceneMgr scenes(factory);

@@ -9,7 +9,8 @@ class SceneMgr;
 
 // The whole run on the installed kit: set-up with the player's settings (the
 // display given, if any, instead of theirs), the frame loop until the window
-// closes, shut-down. Returns the exit code, 0 in every case.
+// closes, shut-down. Returns the exit code: 0, or 1 when no display could
+// be opened.
 int RunGame(const SceneFactory& factory = MakeScene, std::optional<DisplayMode> display = {});
 
 // Runs frames until the window is closed or the kit fails.

@@ -49,6 +49,10 @@ struct DisplayMode {
 inline constexpr int MaxWindowScale = 3;
 inline constexpr int MaxVolume = 10;
 
+inline constexpr int StartOk = 0;
+inline constexpr int StartAnotherCopy = -1;
+inline constexpr int StartNoDisplay = -2;
+
 class Kit {
 public:
     virtual ~Kit() = default;
@@ -57,7 +61,8 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetIcon(const std::string& path) = 0;
     virtual void SetClearColor(int r, int g, int b) = 0;
-    // 0 on success. Fails when another copy of the game holds the folder.
+    // StartOk, StartAnotherCopy when another copy of the game holds the
+    // folder, or StartNoDisplay when no window can be opened.
     virtual int Start() = 0;
     virtual void End() = 0;
     virtual void SetFont(const std::string& face, int size, bool antialiased) = 0;

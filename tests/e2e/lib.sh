@@ -80,6 +80,11 @@ wait_window() {
   find_window "$1"
 }
 
+# True once the game's window is up or the game PID has ended.
+window_or_end() {
+  find_window 'Verdelune  Ver 2.0' >/dev/null || gone "$1"
+}
+
 no_window() {
   ! find_window "$1" >/dev/null
 }
@@ -102,14 +107,16 @@ start_game() {
 
 # Runs COMMAND (the game, however it is started) in the background and waits
 # for its window; sets `game_pid` and `window`. A sanitizer build on a busy
-# machine has once in a while come up without reaching the X server, on an
-# invisible fallback driver: such a start is stopped and made once more.
+# machine has once in a while failed to reach the X server (the game then
+# ends with code 1 and says so): such a start is made once more.
 launch_game() {
   local try
   for try in 1 2; do
     "$@" &
     game_pid=$!
-    if window=$(wait_window 'Verdelune  Ver 2.0'); then return 0; fi
+    if poll 30 window_or_end "$game_pid" && window=$(find_window 'Verdelune  Ver 2.0'); then
+      return 0
+    fi
     echo "the game window did not appear (start $try)"
     kill -KILL "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true

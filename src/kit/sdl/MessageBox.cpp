@@ -6,6 +6,7 @@
 #include "kit/sdl/DialogPainter.h"
 #include "kit/sdl/DisplayLoss.h"
 #include "kit/sdl/Screen.h"
+#include "kit/sdl/VisibleVideo.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string&
                           const std::string& caption, MessageKind kind) {
     std::fprintf(stderr, "%s\n", message.c_str());
     const DialogEnd unseen{DialogChoice(kind).Dismiss(), false};
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return unseen;
+    if (!StartVisibleVideo(0)) return unseen;
     TTF_Init();
     DialogEnd end = unseen;
     {

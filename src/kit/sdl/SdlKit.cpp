@@ -14,6 +14,7 @@
 #include "kit/sdl/Screen.h"
 #include "kit/sdl/SoundBank.h"
 #include "kit/sdl/Text.h"
+#include "kit/sdl/VisibleVideo.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 struct Libraries {
     bool video = false;
     Libraries() {
-        video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        video = StartVisibleVideo(SDL_INIT_EVENTS);
         if (!video) return;
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         IMG_Init(IMG_INIT_PNG);
@@ -69,11 +70,11 @@ void SdlKit::SetClearColor(int r, int g, int b) { clearColor_ = GetColor(r, g, b
 
 int SdlKit::Start() {
     if (running_) return 0;
-    if (!lock_->Acquire(SaveFolder())) return -1;
+    if (!lock_->Acquire(SaveFolder())) return StartAnotherCopy;
     auto running = std::make_unique<Running>();
-    if (!running->libraries.video) return -1;
+    if (!running->libraries.video) return StartNoDisplay;
     running->screen = Screen::Open(caption_, displayMode_, smooth_);
-    if (!running->screen) return -1;
+    if (!running->screen) return StartNoDisplay;
     displayMode_ = running->screen->mode();
     if (!icon_.empty()) running->screen->SetIcon(icon_);
     LeaveOnDisplayLoss();

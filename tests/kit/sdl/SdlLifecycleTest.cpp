@@ -54,6 +54,30 @@ TEST(SdlKitStart, TheSaveFolderIsGuardedWhateverTheWorkingFolder) {
     SetPlaces("data", "");
 }
 
+// Without a reachable display SDL would fall back to its offscreen driver and
+// the game would run with no window; it is refused unless asked for by name.
+TEST(SdlKitStart, RunsOnlyOnADisplayThePlayerCanSee) {
+    struct Case {
+        const char* videoDriver;  // SDL_VIDEODRIVER, or null for SDL's own choice
+        int expected;
+    };
+    const Case cases[] = {{nullptr, StartNoDisplay}, {"offscreen", StartOk}, {"dummy", StartOk}};
+    for (const Case& c : cases) {
+        ScratchFolder folder(ScratchFolder::Entered);
+        const int started = InChild([&c] {
+            setenv("DISPLAY", ":97", 1);  // no server there
+            unsetenv("WAYLAND_DISPLAY");
+            if (c.videoDriver) {
+                setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
+            } else {
+                unsetenv("SDL_VIDEODRIVER");
+            }
+            return -SdlKit().Start();
+        });
+        EXPECT_EQ(started, -c.expected) << (c.videoDriver ? c.videoDriver : "SDL's choice");
+    }
+}
+
 TEST(SdlKitStart, FallsBackToTheSoftwareRendererWithoutAGpu) {
     UseHeadlessDrivers();
     unsetenv("SDL_RENDER_DRIVER");  // the dummy video driver has no GL at all
