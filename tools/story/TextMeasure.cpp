@@ -14,23 +14,22 @@ constexpr int GameFontSize = 16;
 
 TextMeasure::TextMeasure() {
     if (TTF_Init() != 0) {
-        description_ = std::string("no text engine: ") + TTF_GetError();
+        problem_ = std::string("no text engine: ") + TTF_GetError();
         return;
     }
     ttfStarted_ = true;
     const FontFile file = FindJapaneseFont(GameFontFace);
     if (file.path.empty()) {
-        description_ = "no font found for the game's face";
+        problem_ = "no font found for the game's face";
         return;
     }
     font_ = TTF_OpenFontIndex(file.path.c_str(), GameFontSize, file.index);
     if (!font_) {
-        description_ = file.path + " does not open: " + TTF_GetError();
+        problem_ = file.path + " does not open: " + TTF_GetError();
         return;
     }
     // The game draws with light hinting; the widths follow it.
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
-    description_ = file.path + " at " + std::to_string(GameFontSize);
 }
 
 TextMeasure::~TextMeasure() {

@@ -15,13 +15,13 @@ public:
     TextMeasure& operator=(const TextMeasure&) = delete;
 
     bool Ready() const { return font_ != nullptr; }
-    // The font file in use, or why there is none.
-    const std::string& Describe() const { return description_; }
+    // Why there is no font, when there is none.
+    const std::string& Problem() const { return problem_; }
     // Nothing when the text cannot be measured.
     std::optional<int> Width(const std::string& utf8) const;
 
 private:
     _TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;
-    std::string description_;
+    std::string problem_;
 };

@@ -134,7 +134,7 @@ std::vector<Script> ReadEnglish(const Options& options, Diagnostics& diagnostics
     const TextMeasure measure;
     if (!measure.Ready()) {
         diagnostics.push_back({options.sources.front().string(), 0,
-                               "cannot measure English lines in the game's font: " + measure.Describe()});
+                               "cannot measure English lines in the game's font: " + measure.Problem()});
         return {};
     }
     EnglishLines lines(measure);
