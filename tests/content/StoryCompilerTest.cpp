@@ -110,3 +110,103 @@ INSTANTIATE_TEST_SUITE_P(
                 "src/cnv0_3.txt:", "missing"}));
 
 }  // namespace
+
+// English scripts: each is compiled beside its Japanese twin, whose beats it
+// must keep, and measured in the game's font against the box.
+class EnglishStoryCompiler : public StoryCompiler {
+protected:
+    static constexpr const char* Twin =
+        "山の精霊じゃ\n"
+        "\n"
+        "@effect\n"
+        "@progress 3\n"
+        "\n"
+        "跳べるぞ\n";
+
+    int CompileEnglish(const std::vector<Source>& sources,
+                       const std::vector<Source>& twins = {{"cnv1_3.txt", Twin}}) {
+        for (const Source& twin : twins) WriteFile("ja/" + twin.name, twin.text);
+        return Compile(sources, "--whole-story --english ja");
+    }
+};
+
+TEST_F(EnglishStoryCompiler, PadsOddLinesForTheTwoByteRevealAndDemandsNoOtherScript) {
+    WriteFile("out/cnv2_5.dat", "a script no source makes any more");
+    const std::string source =
+        "The mountain spirit.\n"
+        "Odd!\n"
+        "\n"
+        "@effect\n"
+        "@progress 3\n"
+        "\n"
+        // 36 letters fill the first two lines; the third keeps clear of the prompt.
+        "abcdefghijklmnopqrstuvwxyz0123456789\n"
+        "Jump, then jump again in mid-air...\n"
+        "abcdefghijklmnopqrstuvwxyz01234567\n";
+    ASSERT_EQ(CompileEnglish({{"cnv1_3.txt", source}}), 0) << Errors();
+    EXPECT_EQ(ReadFile("out/cnv1_3.dat"),
+              "0\r\nThe mountain spirit.\r\nOdd!\r\n\r\n"
+              "1\r\n"
+              "2\r\n3\r\n"
+              "0\r\nabcdefghijklmnopqrstuvwxyz0123456789\r\nJump, then jump again in mid-air... \r\n"
+              "abcdefghijklmnopqrstuvwxyz01234567\r\n");
+    EXPECT_FALSE(std::filesystem::exists("out/cnv2_5.dat"));
+}
+
+struct EnglishRefusal {
+    const char* what;
+    std::string source;    // cnv1_3.txt, whose twin is EnglishStoryCompiler::Twin
+    std::string where;     // "file:line" the message must name
+    std::string fragment;  // part of the reason
+};
+
+class EnglishStoryCompilerRefuses : public EnglishStoryCompiler,
+                                    public ::testing::WithParamInterface<EnglishRefusal> {};
+
+TEST_P(EnglishStoryCompilerRefuses, NamesTheFileAndLineAndWritesNothing) {
+    const EnglishRefusal& refusal = GetParam();
+    const Source good{"cnv13_0.txt", "Hm? Who are you?\n@effect\n@progress 4\n"};
+    EXPECT_NE(CompileEnglish({{"cnv1_3.txt", refusal.source}, good},
+                             {{"cnv1_3.txt", Twin}, {"cnv13_0.txt", "むっ\n@effect\n@progress 4\n"}}),
+              0);
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find(refusal.where), std::string::npos) << errors;
+    EXPECT_NE(errors.find(refusal.fragment), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists("out/cnv13_0.dat"));
+}
+
+void PrintTo(const EnglishRefusal& refusal, std::ostream* os) { *os << refusal.what; }
+
+const std::string Beats = "@effect\n@progress 3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnglishStoryCompilerRefuses,
+    ::testing::Values(
+        EnglishRefusal{"a first line wider than the box",
+                       "abcdefghijklmnopqrstuvwxyz0123456789A\n" + Beats, "src/cnv1_3.txt:1:",
+                       "room for 292"},
+        EnglishRefusal{"a third line that runs into the prompt",
+                       "one\ntwo\nabcdefghijklmnopqrstuvwxyz012345678\n" + Beats, "src/cnv1_3.txt:3:",
+                       "278 beside the prompt"},
+        EnglishRefusal{"a letter outside ASCII", "Caf\xC3\xA9 au lait\n" + Beats, "src/cnv1_3.txt:1:",
+                       "not printable ASCII"},
+        EnglishRefusal{"a typographic quote", "\xE2\x80\x9CHello\xE2\x80\x9D\n" + Beats, "src/cnv1_3.txt:1:",
+                       "not printable ASCII"},
+        EnglishRefusal{"a full-width letter", "\xEF\xBC\xA1\n" + Beats, "src/cnv1_3.txt:1:",
+                       "not printable ASCII"},
+        EnglishRefusal{"a backslash", "C:\\ is a yen sign here\n" + Beats, "src/cnv1_3.txt:1:", "backslash"},
+        EnglishRefusal{"another progress value than the twin", "Hello\n@effect\n@progress 2\n",
+                       "src/cnv1_3.txt:3:", "@progress 2, but in ja/cnv1_3.txt:4 it is @progress 3"},
+        EnglishRefusal{"the beats in another order", "Hello\n@progress 3\n@effect\n", "src/cnv1_3.txt:2:",
+                       "beat 1 is @progress 3"},
+        EnglishRefusal{"the effect left out", "Hello\n@progress 3\n", "src/cnv1_3.txt:2:",
+                       "beat 1 is @progress 3, but in ja/cnv1_3.txt:3 it is @effect"},
+        EnglishRefusal{"a beat the twin does not have", "Hello\n" + Beats + "@progress 3\n",
+                       "src/cnv1_3.txt:4:", "beat 3 is @progress 3, but in ja/cnv1_3.txt it is nothing"},
+        EnglishRefusal{"a beat missing at the end", "Hello\n@effect\n", "src/cnv1_3.txt:",
+                       "beat 2 is nothing, but in ja/cnv1_3.txt:4 it is @progress 3"}));
+
+TEST_F(EnglishStoryCompiler, RefusesAScriptWithoutAJapaneseTwin) {
+    EXPECT_NE(CompileEnglish({{"cnv1_4.txt", "Rrmm... You again.\n"}}), 0);
+    EXPECT_NE(Errors().find("src/cnv1_4.txt: has no Japanese twin"), std::string::npos) << Errors();
+}

@@ -100,6 +100,8 @@ private:
 
 std::string CompiledPath(const std::string& name) { return "data/cnv/" + name + ".dat"; }
 
+std::string CompiledEnglishPath(const std::string& name) { return "data/en/cnv/" + name + ".dat"; }
+
 CompiledScript ReadCompiledScript(const std::string& path) { return Reader(path).Run(); }
 
 std::vector<int> TalkKinds() {

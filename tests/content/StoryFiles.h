@@ -15,6 +15,8 @@ struct CompiledScript {
 
 // "cnv0_3" -> "data/cnv/cnv0_3.dat", relative to a folder that links the real data.
 std::string CompiledPath(const std::string& name);
+// "cnv0_3" -> "data/en/cnv/cnv0_3.dat", its English twin.
+std::string CompiledEnglishPath(const std::string& name);
 CompiledScript ReadCompiledScript(const std::string& path);
 
 // Every kind that plays a script: the variant kinds, then those with one script.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ TEST_F(StoryScripts, EveryScriptTheGameCanPickIsThereAndReadsCleanly) {
 // The box is drawn at x 238 with the text 12 pixels in, and the prompt at x 532
 // beside the third line. The reader takes 24 full-width characters, but the
 // drawn box is narrower: every line stays inside it, the third clear of the
-// prompt. (The ending's closing text has no box.)
+// prompt, in Japanese and in English. (The ending's closing text has no box.)
 TEST_F(StoryScripts, EveryLineFitsTheDrawnBox) {
     constexpr int BoxX = 238;
     constexpr int TextX = 250;
@@ -69,11 +70,39 @@ TEST_F(StoryScripts, EveryLineFitsTheDrawnBox) {
     std::vector<std::string> names = TalkScriptNames();
     names.emplace_back(story::EndingScripts[0]);
     for (const std::string& name : names) {
-        for (const auto& page : ReadCompiledScript(CompiledPath(name)).pages) {
-            for (std::size_t i = 0; i < page.size(); ++i) {
-                const std::string text = SjisToUtf8(page[i]);
-                EXPECT_LE(kit().TextWidth(text), i == 2 ? roomBesidePrompt : room) << name << ": " << text;
+        for (const std::string& path : {CompiledPath(name), CompiledEnglishPath(name)}) {
+            for (const auto& page : ReadCompiledScript(path).pages) {
+                for (std::size_t i = 0; i < page.size(); ++i) {
+                    const std::string text = SjisToUtf8(page[i]);
+                    EXPECT_LE(kit().TextWidth(text), i == 2 ? roomBesidePrompt : room) << path << ": " << text;
+                }
             }
+        }
+    }
+}
+
+// Every script has its English twin, which shows only what the code page and
+// the font draw as typed and tells the same story: the same effects and
+// progress values in the same order.
+TEST_F(StoryScripts, EveryScriptHasAnEnglishTwinWithTheSameBeats) {
+    const auto beats = [](const CompiledScript& script) {
+        std::vector<int> codes;
+        std::copy_if(script.codes.begin(), script.codes.end(), std::back_inserter(codes),
+                     [](int code) { return code != 0; });
+        return std::make_pair(codes, script.progressValues);
+    };
+    std::vector<std::string> names = TalkScriptNames();
+    names.insert(names.end(), story::EndingScripts.begin(), story::EndingScripts.end());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const CompiledScript english = ReadCompiledScript(CompiledEnglishPath(name));
+        ASSERT_TRUE(english.opened);
+        EXPECT_TRUE(english.problems.empty()) << ::testing::PrintToString(english.problems);
+        EXPECT_FALSE(english.pages.empty());
+        EXPECT_EQ(beats(english), beats(ReadCompiledScript(CompiledPath(name))));
+        const auto typed = [](char c) { return c >= ' ' && c <= '~' && c != '\\'; };
+        for (const auto& page : english.pages) {
+            for (const std::string& line : page) EXPECT_TRUE(std::all_of(line.begin(), line.end(), typed)) << line;
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "ScriptTable.h"
-#include "ShiftJis.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ std::string_view Trim(std::string_view text) {
 
 class Parser {
 public:
-    Parser(const std::string& path, Diagnostics& diagnostics) : path_(path), diagnostics_(diagnostics) {}
+    Parser(const std::string& path, PageLines& lines, Diagnostics& diagnostics)
+        : path_(path), lines_(lines), diagnostics_(diagnostics) {}
 
     Script Run(std::string_view source) {
         script_.path = path_;
@@ -59,7 +59,7 @@ private:
             pageTooLong_ = true;
             return;
         }
-        EncodedLine encoded = EncodePageLine(line);
+        EncodedLine encoded = lines_.Encode(line, static_cast<int>(page_->text.size()));
         if (!encoded.error.empty()) Report(number, encoded.error);
         page_->text.push_back(std::move(encoded.bytes));
     }
@@ -99,6 +99,7 @@ private:
     void Report(int line, std::string message) { diagnostics_.push_back({path_, line, std::move(message)}); }
 
     const std::string& path_;
+    PageLines& lines_;
     Diagnostics& diagnostics_;
     Script script_;
     std::optional<Command> page_;
@@ -107,6 +108,7 @@ private:
 
 }  // namespace
 
-Script ParseMarkup(const std::string& path, std::string_view source, Diagnostics& diagnostics) {
-    return Parser(path, diagnostics).Run(source);
+Script ParseMarkup(const std::string& path, std::string_view source, PageLines& lines,
+                   Diagnostics& diagnostics) {
+    return Parser(path, lines, diagnostics).Run(source);
 }

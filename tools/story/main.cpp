@@ -1,10 +1,13 @@
 // Compiles the story sources (UTF-8 markup) into the game's conversation
 // scripts (Shift_JIS, CR LF). Nothing is written unless every source passes.
 //
-//   story_compiler [--whole-story] --out <folder> <source.txt>...
+//   story_compiler [--whole-story] [--english <japanese folder>] --out <folder> <source.txt>...
 //
-// --whole-story also demands every script the game can pick and clears the
-// output folder of scripts no source makes any more.
+// --whole-story says the sources are all there are: the output folder is
+// cleared of scripts no source makes any more, and every script the game can
+// pick is demanded. --english compiles translations, each held to its Japanese
+// twin in the folder given; none is demanded, since the game plays the
+// Japanese script where a translation is missing.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "EnglishLines.h"
 #include "Markup.h"
 #include "ScriptWriter.h"
 #include "StoryRules.h"
+#include "TextMeasure.h"
+#include "TwinBeats.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +31,7 @@ namespace {
 
 struct Options {
     bool wholeStory = false;
+    fs::path twins;  // the Japanese sources, for an English run
     fs::path out;
     std::vector<fs::path> sources;
 };
@@ -35,6 +42,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--whole-story") {
             options.wholeStory = true;
+        } else if (argument == "--english" && i + 1 < argc) {
+            options.twins = argv[++i];
         } else if (argument == "--out" && i + 1 < argc) {
             options.out = argv[++i];
         } else if (argument.starts_with("--")) {
@@ -100,28 +109,65 @@ bool WriteAll(const std::vector<Script>& scripts, const Options& options) {
     return true;
 }
 
+Script ReadScript(const fs::path& source, PageLines& lines, Diagnostics& diagnostics) {
+    const auto text = ReadWhole(source);
+    if (!text) {
+        diagnostics.push_back({source.string(), 0, "cannot read"});
+        return {};
+    }
+    Script script = ParseMarkup(source.string(), *text, lines, diagnostics);
+    script.name = source.stem().string();
+    return script;
+}
+
+std::vector<Script> ReadJapanese(const std::vector<fs::path>& sources, Diagnostics& diagnostics) {
+    JapaneseLines lines;
+    std::vector<Script> scripts;
+    for (const fs::path& source : sources) {
+        Script script = ReadScript(source, lines, diagnostics);
+        if (!script.name.empty()) scripts.push_back(std::move(script));
+    }
+    return scripts;
+}
+
+std::vector<Script> ReadEnglish(const Options& options, Diagnostics& diagnostics) {
+    const TextMeasure measure;
+    if (!measure.Ready()) {
+        diagnostics.push_back({options.sources.front().string(), 0,
+                               "cannot measure English lines in the game's font: " + measure.Problem()});
+        return {};
+    }
+    EnglishLines lines(measure);
+    std::vector<Script> scripts;
+    std::vector<fs::path> twinSources;
+    for (const fs::path& source : options.sources) {
+        Script script = ReadScript(source, lines, diagnostics);
+        if (script.name.empty()) continue;
+        scripts.push_back(std::move(script));
+        const fs::path twin = options.twins / source.filename();
+        if (fs::exists(twin)) twinSources.push_back(twin);
+    }
+    // The twins answer to the Japanese build; here they only lend their beats.
+    Diagnostics twinProblems;
+    CheckTwinBeats(scripts, ReadJapanese(twinSources, twinProblems), diagnostics);
+    return scripts;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto options = ParseArguments(argc, argv);
     if (!options) {
-        std::cerr << "usage: story_compiler [--whole-story] --out <folder> <source.txt>...\n";
+        std::cerr << "usage: story_compiler [--whole-story] [--english <japanese folder>] --out <folder> "
+                     "<source.txt>...\n";
         return 2;
     }
 
     Diagnostics diagnostics;
-    std::vector<Script> scripts;
-    for (const fs::path& source : options->sources) {
-        const auto text = ReadWhole(source);
-        if (!text) {
-            diagnostics.push_back({source.string(), 0, "cannot read"});
-            continue;
-        }
-        Script script = ParseMarkup(source.string(), *text, diagnostics);
-        script.name = source.stem().string();
-        scripts.push_back(std::move(script));
-    }
-    CheckStory(scripts, options->wholeStory, options->sources.front().parent_path().string(), diagnostics);
+    const bool english = !options->twins.empty();
+    const auto scripts = english ? ReadEnglish(*options, diagnostics) : ReadJapanese(options->sources, diagnostics);
+    CheckStory(scripts, options->wholeStory && !english, options->sources.front().parent_path().string(),
+               diagnostics);
 
     if (!diagnostics.empty()) {
         Print(diagnostics);
