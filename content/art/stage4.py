@@ -7,10 +7,10 @@ import stagekit
 from artlib import (TAU, Sheet, alpha, blob, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear,
                     polygon, radial, save, seeded, set_colour, smooth, star, stroke_line)
 from palette import INK, MAGIC, MOON, WHITE, rgb
-from stagekit import CELL, swayed
+from stagekit import CELL, spikes, swayed
 
 STAGE = 4
-SHARD = rgb('#c9a0ff')
+SHARD_BODY = rgb('#8c7fc4')
 
 
 def emblem(ctx, m):
@@ -20,26 +20,17 @@ def emblem(ctx, m):
 
 
 def shards(ctx, m, rnd):
-    """Crystal shards: sharp, pale and glowing, on a dark socket."""
-    glow(ctx, 30, 38, 30, alpha(rgb('#ff5a8a'), 0.55))
-    for x, h, w, lean in ((13, 36, 14, -0.12), (30, 54, 17, 0.0), (47, 40, 14, 0.12), (22, 22, 9, -0.3),
-                          (39, 24, 9, 0.3)):
-        tip = (x + math.sin(lean) * h, 58 - h)
-        polygon(ctx, [(x - w / 2, 58), (tip[0] - w * 0.2, tip[1] + h * 0.15), tip, (tip[0] + w * 0.2, tip[1] + h * 0.15),
-                      (x + w / 2, 58)])
-        fill_stroke(ctx, linear(x - w / 2, 0, x + w / 2, 0, [(0, lighten(SHARD, 0.5)), (0.5, SHARD), (0.51, darken(SHARD, 0.25)),
-                                                            (1, darken(SHARD, 0.45))]), INK, 1.4)
-        stroke_line(ctx, alpha(rgb('#ff3a6a'), 0.9), 1.0, x, 56, tip[0], tip[1] + h * 0.3)
-    from palette import HAZARD_TIP
-    rounded_plate = rgb('#2a2448')
-    from artlib import rounded_rect
-    rounded_rect(ctx, 1, 52, 58, 8, 3)
-    fill_stroke(ctx, rounded_plate, INK, 1.5)
+    """Crystal shards in the hazards' common look: red cores and pale points,
+    with a facet of moonlight down each."""
+    spikes(ctx, m, rnd, SHARD_BODY, heights=(40, 54, 40), widths=(17, 19, 17), base=rgb('#2a2448'))
+    for i, h in enumerate((40, 54, 40)):
+        x = 30 + (i - 1) * (56 / 3)
+        stroke_line(ctx, alpha(WHITE, 0.55), 1.0, x - 4, 55, x - 1, 58 - h * 0.78)
 
 
 MATERIALS = dict(
     earth=rgb('#4b4f7a'), stone=rgb('#a9aed0'), brick=rgb('#7c82b0'), wood=rgb('#5a4a6a'),
-    moss=rgb('#6fcfb0'), top=rgb('#8fd8c8'), water_tint=rgb('#6a7fd8'), emblem=emblem, hazard=shards,
+    moss=rgb('#6fcfb0'), top=rgb('#8fd8c8'), deep=rgb('#44476f'), water_tint=rgb('#6a7fd8'), emblem=emblem, hazard=shards,
 )
 
 
