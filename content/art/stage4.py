@@ -38,7 +38,7 @@ def background(out):
     surface, ctx = canvas(800, 600)
     rnd = seeded('back', STAGE)
     stagekit.sky(ctx, 800, 600, [(0, rgb('#0d0b2a')), (0.55, rgb('#2a2a6a')), (1, rgb('#4a4a8a'))])
-    stagekit.stars(ctx, rnd, 220, 800, 420, rgb('#f4f0ff'))
+    stagekit.stars(ctx, rnd, 200, 800, 320, rgb('#f4f0ff'))
     # The great moon, green-tinted, with soft craters.
     glow(ctx, 560, 170, 230, alpha(rgb('#c8ffe8'), 0.55))
     ctx.arc(560, 170, 96, 0, TAU)
@@ -48,7 +48,7 @@ def background(out):
         ctx.arc(cx, cy, r, 0, TAU)
         set_colour(ctx, alpha(rgb('#a8d0bc'), 0.5))
         ctx.fill()
-    for cx, cy, s in ((200, 260, 40), (700, 330, 34), (420, 300, 26)):
+    for cx, cy, s in ((200, 236, 36), (690, 262, 30), (400, 276, 24)):
         stagekit.cloud(ctx, cx, cy, s, alpha(rgb('#5a5a9a'), 0.85), alpha(rgb('#3a3a7a'), 0.85), rnd)
     # Spires of the tower rising through the clouds, and the lake far below.
     for x, w, top in ((90, 70, 60), (300, 40, 180), (740, 50, 230)):
@@ -61,10 +61,16 @@ def background(out):
             ellipse(ctx, x, top + 30 + k * 50, w * 0.12, w * 0.18)
             set_colour(ctx, alpha(rgb('#ffe9a0'), 0.8 if (k + x) % 3 else 0.25))
             ctx.fill()
-    stagekit.ridge(ctx, rnd, 540, 40, rgb('#26264e'), bumps=6, outline=alpha(INK, 0.6))
-    for i in range(30):
-        x, y = rnd.uniform(0, 800), rnd.uniform(300, 600)
-        glow(ctx, x, y, rnd.uniform(3, 7), alpha(MAGIC, 0.8))
+    # A sea of cloud at the ground line, and under it the drop the tower
+    # stands over: a fall from a ledge looks down into the night.
+    for layer, (y, c) in enumerate(((318, rgb('#5a5a9a')), (336, rgb('#44447e')), (356, rgb('#2e2e62')))):
+        for i in range(12):
+            stagekit.cloud(ctx, i * 72 + 36 * (layer % 2) + rnd.uniform(-8, 8), y + rnd.uniform(-4, 4),
+                           rnd.uniform(22, 30), c, darken(c, 0.2), rnd)
+    stagekit.depth(ctx, rgb('#07061a'), start=360, dark=480)
+    for i in range(24):
+        x, y = rnd.uniform(0, 800), rnd.uniform(400, 590)
+        glow(ctx, x, y, rnd.uniform(3, 6), alpha(MAGIC, 0.5))
     stagekit.vignette(ctx, 800, 600, 0.35)
     save(surface, out, 'back4.png')
 

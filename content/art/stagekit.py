@@ -426,6 +426,22 @@ def mapchip(out, stage, m):
 
 # --- scenery for the backgrounds ------------------------------------------------
 
+# A backdrop is drawn at (0, 0) and does not scroll. A player standing on a
+# floor has it at this height on screen (unless he is near the area's top or
+# bottom), so the horizon's features stand above it and whatever shows below,
+# through a pit or under a ledge, reads as depth.
+GROUND_LINE = 330
+
+
+def depth(ctx, colour, start=GROUND_LINE - 20, dark=GROUND_LINE + 150, w=800, h=600):
+    """Darkens the backdrop from `start` down into the stage's deep tone,
+    nearly whole from `dark`."""
+    t = (dark - start) / (h - start)
+    ctx.set_source(linear(0, start, 0, h, [(0, alpha(colour, 0)), (t, alpha(colour, 0.9)), (1, alpha(colour, 1))]))
+    ctx.rectangle(0, start, w, h - start)
+    ctx.fill()
+
+
 def sky(ctx, w, h, stops):
     ctx.set_source(linear(0, 0, 0, h, stops))
     ctx.rectangle(0, 0, w, h)
