@@ -1,6 +1,6 @@
 #include "AreaShot.h"
 
-#include "app/ISceneChanger.h"
+#include "NoSceneChange.h"
 #include "kit/Kit.h"
 #include "stage/AreaView.h"
 #include "stage/SharedTables.h"
@@ -13,11 +13,6 @@ namespace {
 constexpr int EveryGateOpen = 99;
 // Long enough for plants to lean, gates to swirl and characters to blink.
 constexpr int AnimationFrames = 40;
-
-class NoSceneChange : public ISceneChanger {
-public:
-    void ChangeScene(SceneId) override {}
-};
 
 // The stage's animations without its play: nothing moves from its place.
 void Animate(Stage& stage) {

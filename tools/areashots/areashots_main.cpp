@@ -5,8 +5,9 @@
 //   verdelune_areashots DATA_FOLDER OUT_FOLDER
 //
 // writes OUT_FOLDER/areaSRC_easy.png and areaSRC_hard.png (800 x 600) for
-// every area file of DATA_FOLDER/stg/0 and stg/1. Fails when there is none,
-// or when one does not load or cannot be written.
+// every area file of DATA_FOLDER/stg/0 and stg/1, and ending_tableau.png, the
+// village as the ending shows it. Fails when there is no area, or when a
+// picture cannot be drawn or written.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "AreaList.h"
 #include "AreaShot.h"
+#include "EndingShot.h"
 #include "PngOut.h"
 #include "kit/Places.h"
 #include "kit/sdl/SdlKit.h"
@@ -51,19 +53,27 @@ void UseOffscreenDrivers() {
     setenv("SDL_RENDER_DRIVER", "software", 1);
 }
 
-// The number of areas that could not be drawn or written.
+// False, with a message, when the picture could not be drawn or written.
+bool Shoot(SdlKit& screen, bool drawn, const std::filesystem::path& file) {
+    if (!drawn) {
+        std::fprintf(stderr, "areashots: %s cannot be drawn\n", file.filename().c_str());
+        return false;
+    }
+    if (!WriteRgbPng(file.string(), ScreenWidth, ScreenHeight, screen.ReadScreen())) {
+        std::fprintf(stderr, "areashots: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The number of pictures that could not be drawn or written.
 int ShootAll(SdlKit& screen, const std::vector<AreaId>& areas, const std::filesystem::path& out) {
     int failures = 0;
     for (const AreaId& area : areas) {
         const std::string name = area.Name() + "_" + area.DifficultyName() + ".png";
-        if (!DrawArea(area)) {
-            std::fprintf(stderr, "areashots: %s does not load\n", name.c_str());
-            ++failures;
-        } else if (!WriteRgbPng((out / name).string(), ScreenWidth, ScreenHeight, screen.ReadScreen())) {
-            std::fprintf(stderr, "areashots: cannot write %s\n", (out / name).c_str());
-            ++failures;
-        }
+        if (!Shoot(screen, DrawArea(area), out / name)) ++failures;
     }
+    if (!Shoot(screen, DrawEndingTableau(), out / "ending_tableau.png")) ++failures;
     return failures;
 }
 
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
     }
     const int failures = ShootAll(screen, areas, out);
     kit().End();
-    std::printf("areashots: %zu areas drawn into %s\n", areas.size() - failures, out.c_str());
+    std::printf("areashots: %zu areas and the ending drawn into %s, %d failed\n", areas.size(), out.c_str(),
+                failures);
     return failures == 0 ? 0 : 1;
 }
