@@ -85,9 +85,10 @@ def bricks(ctx, m, rnd, worn=False):
         ctx.stroke()
         for cx, cy, r in ((6, 41, 7), (14, 44, 5), (52, 3, 6), (58, 8, 4), (26, 59, 6)):
             shape = rnd.getstate()
+            reach = r * 1.4   # the blob's wobble reaches past its radius
             # Moss over an edge grows on into the neighbour at the same place.
             for dx, dy in ((dx, dy) for dx in (-CELL, 0, CELL) for dy in (-CELL, 0, CELL)):
-                if not (-r <= cx + dx <= CELL + r and -r <= cy + dy <= CELL + r):
+                if not (-reach <= cx + dx <= CELL + reach and -reach <= cy + dy <= CELL + reach):
                     continue
                 rnd.setstate(shape)
                 blob(ctx, cx + dx, cy + dy, r, r * 0.7, rnd, 7, 0.3)
@@ -209,35 +210,81 @@ def ledge_end(ctx, m, rnd, left, right):
     ctx.stroke()
 
 
+CAP_DEPTH = 13
+
+
+def cap_edge(m):
+    """The ragged lower edge of a stage's living top over one cell, from x = 60
+    back to x = 0, as curve segments; it starts and ends at the same height,
+    so every top of the stage continues its neighbour's edge."""
+    rnd = seeded('cap', *m['top'])
+    segments, x = [], float(CELL)
+    while x > 0:
+        nx = x - rnd.uniform(5, 8)
+        nx = 0.0 if nx < 4 else nx
+        ny = CAP_DEPTH if nx == 0 else CAP_DEPTH - rnd.uniform(0, 3)
+        segments.append((x - (x - nx) * 0.3, CAP_DEPTH + rnd.uniform(2, 6), x - (x - nx) * 0.7,
+                         CAP_DEPTH + rnd.uniform(2, 6), nx, ny))
+        x = nx
+    return segments
+
+
+def cap_band(ctx, m):
+    """Everything above the cap's lower edge, across the cell and beyond."""
+    ctx.move_to(-CELL, -10)
+    ctx.line_to(2 * CELL, -10)
+    ctx.line_to(2 * CELL, CAP_DEPTH)
+    for shift in (CELL, 0, -CELL):
+        for c1x, c1y, c2x, c2y, x, y in cap_edge(m):
+            ctx.curve_to(c1x + shift, c1y, c2x + shift, c2y, x + shift, y)
+    ctx.close_path()
+
+
+def cap_wrap(ctx, x, low, inward):
+    """Where a top ends, the cap runs down the block's side to `low`; x is the
+    side, inward +1 for a left end and -1 for a right end."""
+    ctx.move_to(x - 3 * inward, -10)
+    ctx.line_to(x + 12 * inward, -10)
+    ctx.line_to(x + 12 * inward, CAP_DEPTH + 4)
+    ctx.curve_to(x + 7 * inward, CAP_DEPTH + 6, x + 4 * inward, low - 1, x, low)
+    ctx.line_to(x - 3 * inward, low)
+    ctx.close_path()
+
+
 def top(ctx, m, rnd, left_end=False, right_end=False, radius=END_RADIUS):
     """A living top (grass, moss, coral, frost) over whatever was drawn below;
     at an end it wraps round the block's rounded corner."""
     g = m['top']
-    depth = 13
     x0 = 1 if left_end else -2
     x1 = CELL - 1 if right_end else CELL + 2
     side = 4    # how far the cap reaches down an end's side
-    ctx.new_path()
-    rounded_top_edge(ctx, x0, x1, 4, left_end, right_end, radius, side)
-    # The ragged lower edge of the cap, back from right to left.
     low = 4 + radius + side
-    if right_end:
-        ctx.curve_to(x1 - 4, low - 1, x1 - 7, depth + 5, x1 - 10, depth + 2)
-        x = x1 - 10
-    else:
-        ctx.line_to(x1, depth)
-        x = x1
-    stop = x0 + 10 if left_end else x0
-    while x > stop:
-        step = rnd.uniform(5, 8)
-        nx = max(x - step, stop)
-        ctx.curve_to(x - step * 0.3, depth + rnd.uniform(2, 6), x - step * 0.7, depth + rnd.uniform(2, 6),
-                     nx, depth - rnd.uniform(0, 3))
-        x = nx
-    if left_end:
-        ctx.curve_to(x0 + 7, depth + 5, x0 + 4, low - 1, x0, low)
+    ctx.save()
+    ctx.new_path()
+    rounded_top_edge(ctx, x0, x1, 4, left_end, right_end, radius, CELL)
+    ctx.line_to(x1, 2 * CELL)
+    ctx.line_to(x0, 2 * CELL)
     ctx.close_path()
-    fill_stroke(ctx, linear(0, 2, 0, depth + 6, [(0, lighten(g, 0.25)), (0.6, g), (1, darken(g, 0.25))]), INK, 1.5)
+    ctx.clip()
+    parts = [lambda: cap_band(ctx, m)]
+    if left_end:
+        parts.append(lambda: cap_wrap(ctx, x0, low, 1))
+    if right_end:
+        parts.append(lambda: cap_wrap(ctx, x1, low, -1))
+    # Outlines first, then the fills over them: where the parts overlap, only
+    # the outside of their union keeps its line.
+    for part in parts:
+        ctx.new_path()
+        part()
+        set_colour(ctx, INK)
+        ctx.set_line_width(3.0)
+        ctx.stroke()
+    for part in parts:
+        ctx.new_path()
+        part()
+        ctx.set_source(linear(0, 2, 0, CAP_DEPTH + 6, [(0, lighten(g, 0.25)), (0.6, g), (1, darken(g, 0.25))]))
+        ctx.fill()
+    ctx.restore()
     # Blades and highlights along the flat of the surface.
     flat0 = x0 + (radius * 0.6 if left_end else 0)
     flat1 = x1 - (radius * 0.6 if right_end else 0)
