@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon, radial,
-                    save, seeded, set_colour, smooth, star, stroke_line)
+                    save, seeded, set_colour, stroke_line)
 from palette import INK, WATER, WATER_LIGHT, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 

@@ -4,8 +4,8 @@ crystals, and stones that fall from the dark and break."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, save, seeded, set_colour, smooth, stroke_line)
+from artlib import (TAU, Sheet, alpha, blob, canvas, darken, fill_stroke, glow, lighten, linear, polygon,
+                    radial, save, seeded, set_colour, stroke_line)
 from palette import INK, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 

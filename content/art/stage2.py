@@ -4,7 +4,7 @@ and round leaf-winged flyers that bristle when someone comes close."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
+from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, lighten, linear, polygon,
                     radial, save, seeded, set_colour, smooth, stroke_line)
 from palette import INK, WHITE, rgb
 from stagekit import CELL, spikes, swayed

@@ -4,8 +4,8 @@ light falling from the surface, and currents that carry the traveller."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, save, seeded, set_colour, smooth)
+from artlib import (TAU, Sheet, alpha, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
+                    save, seeded, set_colour, smooth)
 from palette import INK, WATER_LIGHT, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 

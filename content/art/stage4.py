@@ -4,7 +4,7 @@ stone, moon lilies, crystal shards and drifting shadow wisps."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear,
+from artlib import (TAU, Sheet, alpha, canvas, crescent, darken, ellipse, fill_stroke, glow, linear,
                     polygon, radial, save, seeded, set_colour, smooth, star, stroke_line)
 from palette import INK, MAGIC, MOON, WHITE, rgb
 from stagekit import CELL, spikes, swayed

@@ -10,13 +10,11 @@ Tile kinds (code = 2 * kind + water):
   18-21 hazards whose deadly side points down, up, right, left.
 Fills (1, 2, 3, 9) join seamlessly with their own kind on every side."""
 
-import math
-
 import cairo
 
-from artlib import (TAU, Sheet, alpha, blob, darken, ellipse, fill_stroke, glow, lighten, linear, mix, polygon, radial,
-                    rounded_rect, seeded, set_colour, smooth, speckle, stroke_line)
-from palette import HAZARD_DARK, HAZARD_RED, HAZARD_TIP, INK, WATER, WATER_LIGHT, WHITE
+from artlib import (TAU, Sheet, alpha, blob, darken, fill_stroke, glow, lighten, linear, polygon, radial,
+                    rounded_rect, seeded, set_colour, speckle, stroke_line)
+from palette import HAZARD_RED, HAZARD_TIP, INK, WATER, WATER_LIGHT, WHITE
 
 CELL = 60
 

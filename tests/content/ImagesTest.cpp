@@ -25,8 +25,10 @@ struct Picture {
     int height = 0;
     std::vector<unsigned char> rgba;
 
-    int Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
-    int Channel(int x, int y, int c) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c]; }
+    int Alpha(int x, int y) const { return Channel(x, y, 3); }
+    int Channel(int x, int y, int c) const {
+        return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+    }
 };
 
 std::optional<Picture> Load(const std::string& name) {
@@ -218,7 +220,9 @@ double LineDifference(const Picture& p, int cellX, int a, int b, bool rows) {
 // pixels.
 double SeamExcess(const Picture& p, int code, bool rows) {
     std::vector<double> inside;
-    for (int line = 0; line < 59; ++line) inside.push_back(LineDifference(p, code * 60, line, line + 1, rows));
+    for (int line = 0; line < 59; ++line) {
+        inside.push_back(LineDifference(p, code * 60, line, line + 1, rows));
+    }
     std::nth_element(inside.begin(), inside.begin() + inside.size() / 2, inside.end());
     return LineDifference(p, code * 60, 59, 0, rows) - inside[inside.size() / 2];
 }

@@ -3,7 +3,8 @@
 #include <png.h>
 
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<Color>& pixels) {
-    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return false;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (pixels.size() != count) return false;
     std::vector<png_byte> bytes;
     bytes.reserve(pixels.size() * 3);
     for (const Color pixel : pixels) {

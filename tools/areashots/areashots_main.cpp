@@ -31,7 +31,8 @@ constexpr int ScreenHeight = 600;
 class ScratchSaveFolder {
 public:
     ScratchSaveFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "verdelune-areashots-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "verdelune-areashots-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~ScratchSaveFolder() {
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     }
     const int failures = ShootAll(screen, areas, out);
     kit().End();
-    std::printf("areashots: %zu areas and the ending drawn into %s, %d failed\n", areas.size(), out.c_str(),
-                failures);
+    std::printf("areashots: %zu areas and the ending drawn into %s, %d failed\n", areas.size(),
+                out.c_str(), failures);
     return failures == 0 ? 0 : 1;
 }

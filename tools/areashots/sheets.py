@@ -54,7 +54,8 @@ def page(stage, difficulty, areas, out):
     for (row, column), path in areas.items():
         x = MARGIN + column * (THUMB_W + MARGIN)
         y = TITLE + rows.index(row) * (LABEL + THUMB_H + MARGIN)
-        label(ctx, 'area%d%d%d  row %d, column %d' % (stage, row, column, row, column), x, y + 13, 12)
+        name = 'area%d%d%d  row %d, column %d' % (stage, row, column, row, column)
+        label(ctx, name, x, y + 13, 12)
         ctx.save()
         ctx.translate(x, y + LABEL)
         ctx.scale(SCALE, SCALE)
