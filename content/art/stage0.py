@@ -5,7 +5,7 @@ import math
 
 import stagekit
 from artlib import (TAU, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon, radial,
-                    save, seeded, set_colour, smooth, star, stroke_line)
+                    save, seeded, set_colour, stroke_line)
 from palette import INK, WATER, WATER_LIGHT, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 
@@ -46,58 +46,88 @@ MATERIALS = dict(
 )
 
 
+def daytime_moon(ctx, cx, cy, r):
+    """The moon of Verdelune, pale in the daytime sky: a thin disc of the sky's
+    own light with faint seas, lit from the sun's side."""
+    glow(ctx, cx, cy, r * 2.2, alpha(WHITE, 0.35))
+    ctx.arc(cx, cy, r, 0, TAU)
+    ctx.set_source(radial(cx + r * 0.4, cy - r * 0.3, r * 1.3, [(0, alpha(WHITE, 0.85)), (1, alpha(rgb('#e4f1fb'), 0.6))]))
+    ctx.fill()
+    for dx, dy, k in ((-0.3, -0.2, 0.28), (0.25, 0.3, 0.22), (0.35, -0.35, 0.12), (-0.2, 0.45, 0.14)):
+        ctx.arc(cx + dx * r, cy + dy * r, k * r, 0, TAU)
+        set_colour(ctx, alpha(rgb('#b9d2e6'), 0.45))
+        ctx.fill()
+    # The unlit edge away from the sun fades into the sky.
+    ctx.save()
+    ctx.arc(cx, cy, r, 0, TAU)
+    ctx.clip()
+    ctx.set_source(linear(cx - r, 0, cx + r * 0.2, 0, [(0, alpha(rgb('#9fd0f2'), 0.75)), (1, alpha(rgb('#9fd0f2'), 0))]))
+    ctx.paint()
+    ctx.restore()
+
+
+def house(ctx, x, base, w, h, roof):
+    ctx.rectangle(x, base - h, w, h)
+    fill_stroke(ctx, rgb('#f1e3c6'), alpha(INK, 0.5), 1)
+    polygon(ctx, [(x - 3, base - h + 1), (x + w / 2, base - h - w * 0.55), (x + w + 3, base - h + 1)])
+    fill_stroke(ctx, roof, alpha(INK, 0.5), 1)
+    ctx.rectangle(x + w * 0.35, base - h * 0.55, w * 0.3, h * 0.55)
+    set_colour(ctx, alpha(rgb('#7a5a40'), 0.8))
+    ctx.fill()
+
+
 def background(out):
     surface, ctx = canvas(800, 600)
     rnd = seeded('back', STAGE)
-    stagekit.sky(ctx, 800, 600, [(0, rgb('#7fc4f0')), (0.55, rgb('#cdeefc')), (1, rgb('#eefaf0'))])
-    glow(ctx, 640, 90, 160, alpha(rgb('#fffbe0'), 0.9))
+    stagekit.sky(ctx, 800, 600, [(0, rgb('#7fc4f0')), (0.4, rgb('#cdeefc')), (0.5, rgb('#eefaf0'))])
+    glow(ctx, 660, 80, 160, alpha(rgb('#fffbe0'), 0.9))
     set_colour(ctx, rgb('#fffdf0'))
-    ctx.arc(640, 90, 34, 0, TAU)
+    ctx.arc(660, 80, 32, 0, TAU)
     ctx.fill()
-    for cx, cy, s in ((150, 90, 34), (420, 60, 24), (720, 190, 28), (300, 170, 18)):
+    # The moon stays in the sky by day, pale, high on the left: the ending's
+    # tableau shows it beside the words that speak of it.
+    daytime_moon(ctx, 130, 62, 26)
+    for cx, cy, s in ((420, 58, 22), (250, 150, 26), (560, 160, 20), (760, 190, 22), (60, 190, 18)):
         stagekit.cloud(ctx, cx, cy, s, rgb('#ffffff'), rgb('#d6e8f6'), rnd)
     # Far mountains, and the moon tower faint on the farthest ridge.
-    stagekit.ridge(ctx, rnd, 300, 110, rgb('#a9c8df'), sharp=True)
-    ctx.rectangle(96, 150, 14, 110)
+    stagekit.ridge(ctx, rnd, 236, 90, rgb('#a9c8df'), sharp=True)
+    ctx.rectangle(736, 120, 12, 100)
     set_colour(ctx, rgb('#98b8d2'))
     ctx.fill()
-    polygon(ctx, [(92, 152), (103, 126), (114, 152)])
+    polygon(ctx, [(732, 122), (742, 98), (752, 122)])
     ctx.fill()
-    stagekit.ridge(ctx, rnd, 330, 60, rgb('#8fbf9c'))
-    # The lake with the far shore's village.
-    ctx.rectangle(0, 340, 800, 260)
-    ctx.set_source(linear(0, 340, 0, 600, [(0, rgb('#6fb6dd')), (1, rgb('#3f86bd'))]))
+    stagekit.ridge(ctx, rnd, 262, 44, rgb('#8fbf9c'))
+    # The far shore with the village, then the lake, all above the ground line.
+    ctx.rectangle(0, 262, 800, 60)
+    ctx.set_source(linear(0, 262, 0, 322, [(0, rgb('#6fb6dd')), (1, rgb('#4f96c8'))]))
     ctx.fill()
     set_colour(ctx, rgb('#6aa85a'))
-    ctx.move_to(0, 345)
-    ctx.curve_to(200, 325, 500, 350, 800, 330)
-    ctx.line_to(800, 352)
-    ctx.curve_to(500, 362, 200, 346, 0, 356)
+    ctx.move_to(0, 262)
+    ctx.curve_to(200, 256, 500, 266, 800, 258)
+    ctx.line_to(800, 270)
+    ctx.curve_to(500, 276, 200, 266, 0, 272)
     ctx.close_path()
     ctx.fill()
-    for i in range(9):
-        x = 330 + i * 42 + rnd.uniform(-6, 6)
-        y = 343 - rnd.uniform(0, 6)
-        ctx.rectangle(x, y - 14, 22, 14)
-        fill_stroke(ctx, rgb('#f1e3c6'), alpha(INK, 0.5), 1)
-        polygon(ctx, [(x - 3, y - 13), (x + 11, y - 25), (x + 25, y - 13)])
-        fill_stroke(ctx, rgb('#c8553d') if i % 3 else rgb('#3f7fa8'), alpha(INK, 0.5), 1)
-    for i in range(14):
-        stagekit.tree(ctx, rnd.uniform(0, 320), 350, rnd.uniform(36, 60), rgb('#6b5040'), rgb('#4f9a55'), rnd)
-    # Sparkles and soft reflections on the water.
-    for i in range(60):
-        x, y = rnd.uniform(0, 800), rnd.uniform(365, 600)
-        stroke_line(ctx, alpha(WATER_LIGHT, rnd.uniform(0.3, 0.8)), 1.5, x, y, x + rnd.uniform(6, 20), y)
-    # The near meadow the village stands on, and reeds at the shore.
-    stagekit.ridge(ctx, rnd, 520, 40, rgb('#78c060'), bumps=6)
-    stagekit.ridge(ctx, rnd, 570, 30, rgb('#5eaa4c'), bumps=5)
+    for i in range(12):
+        x = 300 + i * 38 + rnd.uniform(-6, 6)
+        house(ctx, x, 266 - rnd.uniform(0, 4), 20, 12, rgb('#c8553d') if i % 3 else rgb('#3f7fa8'))
+    for i in range(16):
+        stagekit.tree(ctx, rnd.uniform(0, 290), 268, rnd.uniform(30, 46), rgb('#6b5040'), rgb('#4f9a55'), rnd)
     for i in range(40):
-        x = rnd.uniform(0, 800)
-        ctx.set_line_width(1.4)
-        set_colour(ctx, rgb('#4f9442'))
-        ctx.move_to(x, 600)
-        ctx.curve_to(x, 580, x + 3, 570, x + rnd.uniform(-4, 8), 560 - rnd.uniform(0, 20))
-        ctx.stroke()
+        x, y = rnd.uniform(0, 800), rnd.uniform(276, 310)
+        stroke_line(ctx, alpha(WATER_LIGHT, rnd.uniform(0.3, 0.8)), 1.5, x, y, x + rnd.uniform(6, 16), y)
+    # The near meadow, its hedges, and below them the shade of the ground:
+    # a hole in the village's floor looks down into the dark, not at the sky.
+    stagekit.ridge(ctx, rnd, 318, 12, rgb('#78c060'), bumps=7)
+    ctx.rectangle(0, 330, 800, 270)
+    ctx.set_source(linear(0, 330, 0, 420, [(0, rgb('#4f8a3e')), (1, rgb('#2a3a22'))]))
+    ctx.fill()
+    for layer, (y, colour) in enumerate(((338, rgb('#4c8a3e')), (356, rgb('#3a6a32')), (378, rgb('#2a4a26')))):
+        for i in range(14):
+            blob(ctx, i * 62 + rnd.uniform(-10, 10) + 30 * (layer % 2), y + rnd.uniform(-4, 4),
+                 rnd.uniform(34, 46), rnd.uniform(16, 22), rnd, 9, 0.15)
+            fill_stroke(ctx, colour, alpha(INK, 0.35), 1.2)
+    stagekit.depth(ctx, rgb('#17140f'), start=360, dark=480)
     save(surface, out, 'back0.png')
 
 

@@ -4,7 +4,7 @@ and round leaf-winged flyers that bristle when someone comes close."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
+from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, lighten, linear, polygon,
                     radial, save, seeded, set_colour, smooth, stroke_line)
 from palette import INK, WHITE, rgb
 from stagekit import CELL, spikes, swayed
@@ -60,9 +60,20 @@ def background(out):
         set_colour(ctx, alpha(rgb('#d8f0d0'), 0.18))
         ctx.rectangle(0, 0, 800, 600)
         ctx.fill()
+    # The undergrowth at the trunks' feet, and below the ground line the
+    # forest floor falls away into shade: a pit is a dark hollow.
+    ctx.rectangle(0, 330, 800, 270)
+    ctx.set_source(linear(0, 330, 0, 430, [(0, rgb('#2f5232')), (1, rgb('#142a18'))]))
+    ctx.fill()
+    for layer, (y, c) in enumerate(((316, rgb('#4f7f4a')), (334, rgb('#355f36')), (352, rgb('#244428')))):
+        for i in range(16):
+            blob(ctx, i * 54 + rnd.uniform(-8, 8) + 27 * (layer % 2), y + rnd.uniform(-5, 5), rnd.uniform(30, 40),
+                 rnd.uniform(14, 20), rnd, 9, 0.2)
+            fill_stroke(ctx, c, alpha(INK, 0.3), 1.1)
+    stagekit.depth(ctx, rgb('#0c1a10'), start=350, dark=470)
     # Streaks of wind and leaves on it.
     for i in range(14):
-        y = rnd.uniform(80, 560)
+        y = rnd.uniform(60, 300)
         x = rnd.uniform(-100, 700)
         ctx.set_line_width(2)
         ctx.set_source(linear(x, 0, x + 180, 0, [(0, alpha(WHITE, 0)), (0.5, alpha(WHITE, 0.55)), (1, alpha(WHITE, 0))]))
@@ -70,7 +81,7 @@ def background(out):
         ctx.curve_to(x + 60, y - 12, x + 120, y + 10, x + 180, y - 4)
         ctx.stroke()
     for i in range(24):
-        x, y = rnd.uniform(0, 800), rnd.uniform(0, 600)
+        x, y = rnd.uniform(0, 800), rnd.uniform(0, 320)
         ellipse(ctx, x, y, 4, 2, rnd.uniform(0, TAU))
         fill_stroke(ctx, rnd.choice([rgb('#8fd06a'), rgb('#d8c04a'), rgb('#5fb05a')]), alpha(INK, 0.6), 0.8)
     stagekit.vignette(ctx, 800, 600, 0.25)

@@ -4,8 +4,8 @@ light falling from the surface, and currents that carry the traveller."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
-                    radial, save, seeded, set_colour, smooth)
+from artlib import (TAU, Sheet, alpha, canvas, darken, ellipse, fill_stroke, glow, lighten, linear, polygon,
+                    save, seeded, set_colour, smooth)
 from palette import INK, WATER_LIGHT, WHITE, rgb
 from stagekit import CELL, spikes, swayed
 
@@ -33,10 +33,47 @@ MATERIALS = dict(
 )
 
 
+def arch(ctx, x, top, w, bottom, c, rnd, line):
+    ctx.rectangle(x, top, 22, bottom - top)
+    ctx.rectangle(x + w - 22, top + rnd.uniform(0, 40), 22, bottom)
+    fill_stroke(ctx, c, line, 1.5)
+    ctx.new_path()
+    ctx.arc(x + w / 2, top, w / 2, TAU / 2, TAU)
+    ctx.arc_negative(x + w / 2, top, w / 2 - 20, TAU, TAU / 2)
+    ctx.close_path()
+    fill_stroke(ctx, c, line, 1.5)
+    ctx.rectangle(x - 6, top + 70, 34, 10)
+    fill_stroke(ctx, lighten(c, 0.1), alpha(INK, 0.4), 1.2)
+
+
+def drowned_city(ctx, rnd):
+    """The far skyline of the sunken city: domes and a broken tower."""
+    c = rgb('#3f8fb0')
+    for x, w, h, dome in ((40, 90, 120, True), (170, 60, 170, False), (260, 110, 110, True), (420, 70, 200, False),
+                          (520, 120, 130, True), (680, 80, 160, False)):
+        base = 300
+        ctx.rectangle(x, base - h, w, h + 10)
+        fill_stroke(ctx, c, alpha(INK, 0.25), 1.2)
+        if dome:
+            ctx.arc(x + w / 2, base - h, w / 2, TAU / 2, TAU)
+            fill_stroke(ctx, c, alpha(INK, 0.25), 1.2)
+        else:
+            polygon(ctx, [(x, base - h), (x + w * 0.3, base - h - 14), (x + w * 0.55, base - h - 4), (x + w, base - h - 22),
+                          (x + w, base - h)])
+            fill_stroke(ctx, c, alpha(INK, 0.25), 1.2)
+        for k in range(int(h / 34)):
+            ellipse(ctx, x + w / 2, base - h + 24 + k * 34, w * 0.1, 8)
+            set_colour(ctx, alpha(rgb('#1f5f7a'), 0.8))
+            ctx.fill()
+    set_colour(ctx, alpha(rgb('#2a7f9f'), 0.45))
+    ctx.rectangle(0, 0, 800, 600)
+    ctx.fill()
+
+
 def background(out):
     surface, ctx = canvas(800, 600)
     rnd = seeded('back', STAGE)
-    stagekit.sky(ctx, 800, 600, [(0, rgb('#5fc3d8')), (0.4, rgb('#2a7f9f')), (1, rgb('#0f3350'))])
+    stagekit.sky(ctx, 800, 600, [(0, rgb('#5fc3d8')), (0.3, rgb('#2f8aa8')), (0.55, rgb('#1a5a7a'))])
     # The surface far above, shimmering.
     for i in range(30):
         x = rnd.uniform(0, 800)
@@ -45,44 +82,40 @@ def background(out):
         ctx.move_to(x, rnd.uniform(4, 30))
         ctx.curve_to(x + 10, 0, x + 20, 20, x + 34, 10)
         ctx.stroke()
-    stagekit.light_rays(ctx, 400, 350, 8, rgb('#dffaff'), seeded('rays', STAGE))
-    # Ruins in two depths: arches and columns.
-    for depth, c in ((0, rgb('#3f8fa8')), (1, rgb('#2a6a84'))):
-        for i in range(4 - depth):
-            x = 60 + i * 230 + depth * 110 + rnd.uniform(-20, 20)
-            top = 200 + depth * 90 + rnd.uniform(-30, 30)
-            w = 120 - depth * 10
-            ctx.rectangle(x, top, 22, 600 - top)
-            ctx.rectangle(x + w - 22, top + rnd.uniform(0, 80), 22, 600)
-            fill_stroke(ctx, c, alpha(INK, 0.35 + 0.2 * depth), 1.5)
-            ctx.new_path()
-            ctx.arc(x + w / 2, top, w / 2, TAU / 2, TAU)
-            ctx.arc_negative(x + w / 2, top, w / 2 - 20, TAU, TAU / 2)
-            ctx.close_path()
-            fill_stroke(ctx, c, alpha(INK, 0.35 + 0.2 * depth), 1.5)
-            ctx.rectangle(x - 6, top + 120, 34, 12)
-            fill_stroke(ctx, lighten(c, 0.1), alpha(INK, 0.4), 1.2)
-        # A fallen column lying across the floor.
+    stagekit.light_rays(ctx, 400, 350, 8, rgb('#dffaff'), seeded('rays', STAGE), h=380)
+    drowned_city(ctx, rnd)
+    # Arches of the near ruins on a broken terrace above the ground line; their
+    # columns sink into the deep below it.
+    for layer, c in ((0, rgb('#2f7f9a')), (1, rgb('#3f8fa8'))):
+        for i in range(4 - layer):
+            x = 40 + i * 220 + layer * 120 + rnd.uniform(-20, 20)
+            arch(ctx, x, 150 + 40 * layer + rnd.uniform(-20, 20), 110 - 10 * layer, 600, c, rnd,
+                 alpha(INK, 0.35 + 0.15 * layer))
+    ctx.rectangle(-10, 304, 820, 18)
+    fill_stroke(ctx, linear(0, 304, 0, 322, [(0, rgb('#5aa4b8')), (1, rgb('#2a6a84'))]), alpha(INK, 0.5), 1.5)
+    for x, rot in ((180, -0.08), (560, 0.06)):
         ctx.save()
-        ctx.translate(300 + 260 * depth, 560 - 20 * depth)
-        ctx.rotate(-0.15 + 0.3 * depth)
-        ctx.rectangle(-90, -14, 180, 28)
-        fill_stroke(ctx, lighten(c, 0.05), alpha(INK, 0.5), 1.5)
+        ctx.translate(x, 292)
+        ctx.rotate(rot)
+        ctx.rectangle(-70, -12, 140, 24)
+        fill_stroke(ctx, linear(0, -12, 0, 12, [(0, rgb('#7fc0cc')), (1, rgb('#3f8fa8'))]), alpha(INK, 0.5), 1.5)
         ctx.restore()
-        set_colour(ctx, alpha(rgb('#0f3350'), 0.25))
-        ctx.rectangle(0, 0, 800, 600)
-        ctx.fill()
-    # Kelp and bubbles.
-    for i in range(16):
+    # Kelp growing from the terrace.
+    for i in range(14):
         x = rnd.uniform(0, 800)
-        h = rnd.uniform(80, 220)
-        pts = [(x + math.sin(k * 0.9 + i) * 8, 600 - h * k / 6) for k in range(7)]
+        h = rnd.uniform(60, 150)
+        pts = [(x + math.sin(k * 0.9 + i) * 8, 308 - h * k / 6) for k in range(7)]
         smooth(ctx, pts, closed=False)
         ctx.set_line_width(5)
         set_colour(ctx, alpha(rgb('#2f8f6a'), 0.8))
         ctx.stroke()
-    for i in range(50):
-        x, y, r = rnd.uniform(0, 800), rnd.uniform(40, 600), rnd.uniform(1.5, 5)
+    # Below the terrace the water falls away into the deep, where a few
+    # glimmers drift.
+    stagekit.depth(ctx, rgb('#04111f'), start=322, dark=470)
+    for i in range(14):
+        glow(ctx, rnd.uniform(0, 800), rnd.uniform(420, 590), rnd.uniform(4, 9), alpha(rgb('#7ff0e0'), 0.4))
+    for i in range(40):
+        x, y, r = rnd.uniform(0, 800), rnd.uniform(40, 420), rnd.uniform(1.5, 5)
         ctx.arc(x, y, r, 0, TAU)
         fill_stroke(ctx, alpha(WATER_LIGHT, 0.15), alpha(WATER_LIGHT, 0.6), 1)
     stagekit.vignette(ctx, 800, 600, 0.4)

@@ -4,13 +4,13 @@ stone, moon lilies, crystal shards and drifting shadow wisps."""
 import math
 
 import stagekit
-from artlib import (TAU, Sheet, alpha, blob, canvas, crescent, darken, ellipse, fill_stroke, glow, lighten, linear,
+from artlib import (TAU, Sheet, alpha, canvas, crescent, darken, ellipse, fill_stroke, glow, linear,
                     polygon, radial, save, seeded, set_colour, smooth, star, stroke_line)
 from palette import INK, MAGIC, MOON, WHITE, rgb
-from stagekit import CELL, swayed
+from stagekit import CELL, spikes, swayed
 
 STAGE = 4
-SHARD = rgb('#c9a0ff')
+SHARD_BODY = rgb('#8c7fc4')
 
 
 def emblem(ctx, m):
@@ -20,26 +20,17 @@ def emblem(ctx, m):
 
 
 def shards(ctx, m, rnd):
-    """Crystal shards: sharp, pale and glowing, on a dark socket."""
-    glow(ctx, 30, 38, 30, alpha(rgb('#ff5a8a'), 0.55))
-    for x, h, w, lean in ((13, 36, 14, -0.12), (30, 54, 17, 0.0), (47, 40, 14, 0.12), (22, 22, 9, -0.3),
-                          (39, 24, 9, 0.3)):
-        tip = (x + math.sin(lean) * h, 58 - h)
-        polygon(ctx, [(x - w / 2, 58), (tip[0] - w * 0.2, tip[1] + h * 0.15), tip, (tip[0] + w * 0.2, tip[1] + h * 0.15),
-                      (x + w / 2, 58)])
-        fill_stroke(ctx, linear(x - w / 2, 0, x + w / 2, 0, [(0, lighten(SHARD, 0.5)), (0.5, SHARD), (0.51, darken(SHARD, 0.25)),
-                                                            (1, darken(SHARD, 0.45))]), INK, 1.4)
-        stroke_line(ctx, alpha(rgb('#ff3a6a'), 0.9), 1.0, x, 56, tip[0], tip[1] + h * 0.3)
-    from palette import HAZARD_TIP
-    rounded_plate = rgb('#2a2448')
-    from artlib import rounded_rect
-    rounded_rect(ctx, 1, 52, 58, 8, 3)
-    fill_stroke(ctx, rounded_plate, INK, 1.5)
+    """Crystal shards in the hazards' common look: red cores and pale points,
+    with a facet of moonlight down each."""
+    spikes(ctx, m, rnd, SHARD_BODY, heights=(40, 54, 40), widths=(17, 19, 17), base=rgb('#2a2448'))
+    for i, h in enumerate((40, 54, 40)):
+        x = 30 + (i - 1) * (56 / 3)
+        stroke_line(ctx, alpha(WHITE, 0.55), 1.0, x - 4, 55, x - 1, 58 - h * 0.78)
 
 
 MATERIALS = dict(
     earth=rgb('#4b4f7a'), stone=rgb('#a9aed0'), brick=rgb('#7c82b0'), wood=rgb('#5a4a6a'),
-    moss=rgb('#6fcfb0'), top=rgb('#8fd8c8'), water_tint=rgb('#6a7fd8'), emblem=emblem, hazard=shards,
+    moss=rgb('#6fcfb0'), top=rgb('#8fd8c8'), deep=rgb('#44476f'), water_tint=rgb('#6a7fd8'), emblem=emblem, hazard=shards,
 )
 
 
@@ -47,7 +38,7 @@ def background(out):
     surface, ctx = canvas(800, 600)
     rnd = seeded('back', STAGE)
     stagekit.sky(ctx, 800, 600, [(0, rgb('#0d0b2a')), (0.55, rgb('#2a2a6a')), (1, rgb('#4a4a8a'))])
-    stagekit.stars(ctx, rnd, 220, 800, 420, rgb('#f4f0ff'))
+    stagekit.stars(ctx, rnd, 200, 800, 320, rgb('#f4f0ff'))
     # The great moon, green-tinted, with soft craters.
     glow(ctx, 560, 170, 230, alpha(rgb('#c8ffe8'), 0.55))
     ctx.arc(560, 170, 96, 0, TAU)
@@ -57,7 +48,7 @@ def background(out):
         ctx.arc(cx, cy, r, 0, TAU)
         set_colour(ctx, alpha(rgb('#a8d0bc'), 0.5))
         ctx.fill()
-    for cx, cy, s in ((200, 260, 40), (700, 330, 34), (420, 300, 26)):
+    for cx, cy, s in ((200, 236, 36), (690, 262, 30), (400, 276, 24)):
         stagekit.cloud(ctx, cx, cy, s, alpha(rgb('#5a5a9a'), 0.85), alpha(rgb('#3a3a7a'), 0.85), rnd)
     # Spires of the tower rising through the clouds, and the lake far below.
     for x, w, top in ((90, 70, 60), (300, 40, 180), (740, 50, 230)):
@@ -70,10 +61,16 @@ def background(out):
             ellipse(ctx, x, top + 30 + k * 50, w * 0.12, w * 0.18)
             set_colour(ctx, alpha(rgb('#ffe9a0'), 0.8 if (k + x) % 3 else 0.25))
             ctx.fill()
-    stagekit.ridge(ctx, rnd, 540, 40, rgb('#26264e'), bumps=6, outline=alpha(INK, 0.6))
-    for i in range(30):
-        x, y = rnd.uniform(0, 800), rnd.uniform(300, 600)
-        glow(ctx, x, y, rnd.uniform(3, 7), alpha(MAGIC, 0.8))
+    # A sea of cloud at the ground line, and under it the drop the tower
+    # stands over: a fall from a ledge looks down into the night.
+    for layer, (y, c) in enumerate(((318, rgb('#5a5a9a')), (336, rgb('#44447e')), (356, rgb('#2e2e62')))):
+        for i in range(12):
+            stagekit.cloud(ctx, i * 72 + 36 * (layer % 2) + rnd.uniform(-8, 8), y + rnd.uniform(-4, 4),
+                           rnd.uniform(22, 30), c, darken(c, 0.2), rnd)
+    stagekit.depth(ctx, rgb('#07061a'), start=360, dark=480)
+    for i in range(24):
+        x, y = rnd.uniform(0, 800), rnd.uniform(400, 590)
+        glow(ctx, x, y, rnd.uniform(3, 6), alpha(MAGIC, 0.5))
     stagekit.vignette(ctx, 800, 600, 0.35)
     save(surface, out, 'back4.png')
 

@@ -10,25 +10,30 @@ Tile kinds (code = 2 * kind + water):
   18-21 hazards whose deadly side points down, up, right, left.
 Fills (1, 2, 3, 9) join seamlessly with their own kind on every side."""
 
-import math
-
 import cairo
 
-from artlib import (TAU, Sheet, alpha, darken, ellipse, fill_stroke, glow, lighten, linear, mix, polygon, radial,
-                    rounded_rect, seeded, set_colour, smooth, speckle, stroke_line)
-from palette import HAZARD_DARK, HAZARD_RED, HAZARD_TIP, INK, WATER, WATER_LIGHT, WHITE
+from artlib import (TAU, Sheet, alpha, blob, darken, fill_stroke, glow, lighten, linear, polygon, radial,
+                    rounded_rect, seeded, set_colour, speckle, stroke_line)
+from palette import HAZARD_RED, HAZARD_TIP, INK, WATER, WATER_LIGHT, WHITE
 
 CELL = 60
 
 
 # --- materials -----------------------------------------------------------------
 
+def deep_tone(m):
+    """The deep fill's colour: the stage's own, or its earth a little darker,
+    close enough that a surface row over deep fill shows no hard band."""
+    return m.get('deep', darken(m['earth'], 0.12))
+
+
 def earth(ctx, m, rnd, deep=False):
-    base = darken(m['earth'], 0.35) if deep else m['earth']
-    ctx.set_source(linear(0, 0, 0, CELL, [(0, base), (1, darken(base, 0.08))]))
+    # One flat tone: any shading across the cell would band every 60 pixels.
+    base = deep_tone(m) if deep else m['earth']
+    set_colour(ctx, base)
     ctx.rectangle(0, 0, CELL, CELL)
     ctx.fill()
-    # Banded strata, repeated across the cell so neighbours line up.
+    # Strata that start and end at the same height, so neighbours line up.
     for y, w in ((14, 2.0), (34, 1.5), (49, 2.5)):
         ctx.set_line_width(w)
         set_colour(ctx, alpha(darken(base, 0.18), 0.55))
@@ -40,7 +45,6 @@ def earth(ctx, m, rnd, deep=False):
 
 def stones(ctx, m, rnd):
     for cx, cy, rx, ry in ((16, 18, 8, 6), (42, 40, 10, 7), (20, 47, 6, 4.5), (46, 12, 5, 4)):
-        from artlib import blob
         blob(ctx, cx, cy, rx, ry, rnd, 8, 0.15)
         fill_stroke(ctx, linear(cx, cy - ry, cx, cy + ry, [(0, lighten(m['stone'], 0.25)), (1, darken(m['stone'], 0.15))]),
                     alpha(INK, 0.8), 1.2)
@@ -57,9 +61,12 @@ def bricks(ctx, m, rnd, worn=False):
     for row in range(3):
         y = row * 20
         shift = 15 if row % 2 else 0
+        # Two bricks a row; the one cut by the cell's edge takes the same shade
+        # on both sides, so a wall shows no seam.
+        shades = [rnd.uniform(-0.07, 0.07) for _ in range(2)]
         for col in range(-1, 3):
             x = col * 30 + shift
-            shade = rnd.uniform(-0.07, 0.07)
+            shade = shades[col % 2]
             c = lighten(m['brick'], shade) if shade > 0 else darken(m['brick'], -shade)
             rounded_rect(ctx, x + 1.2, y + 1.2, 27.6, 17.6, 2.5)
             ctx.set_source(linear(0, y, 0, y + 20, [(0, lighten(c, 0.18)), (0.25, c), (1, darken(c, 0.2))]))
@@ -75,12 +82,18 @@ def bricks(ctx, m, rnd, worn=False):
         ctx.line_to(41, 38)
         ctx.stroke()
         for cx, cy, r in ((6, 41, 7), (14, 44, 5), (52, 3, 6), (58, 8, 4), (26, 59, 6)):
-            from artlib import blob
-            blob(ctx, cx, cy, r, r * 0.7, rnd, 7, 0.3)
-            fill_stroke(ctx, alpha(m['moss'], 0.9))
-            ctx.arc(cx - 1, cy - 1.5, r * 0.35, 0, TAU)
-            set_colour(ctx, alpha(lighten(m['moss'], 0.3), 0.8))
-            ctx.fill()
+            shape = rnd.getstate()
+            reach = r * 1.4   # the blob's wobble reaches past its radius
+            # Moss over an edge grows on into the neighbour at the same place.
+            for dx, dy in ((dx, dy) for dx in (-CELL, 0, CELL) for dy in (-CELL, 0, CELL)):
+                if not (-reach <= cx + dx <= CELL + reach and -reach <= cy + dy <= CELL + reach):
+                    continue
+                rnd.setstate(shape)
+                blob(ctx, cx + dx, cy + dy, r, r * 0.7, rnd, 7, 0.3)
+                fill_stroke(ctx, alpha(m['moss'], 0.9))
+                ctx.arc(cx + dx - 1, cy + dy - 1.5, r * 0.35, 0, TAU)
+                set_colour(ctx, alpha(lighten(m['moss'], 0.3), 0.8))
+                ctx.fill()
 
 
 def planks(ctx, m, rnd):
@@ -119,9 +132,12 @@ def pillar(ctx, m, rnd):
         ctx.stroke()
 
 
+BLOCK_RADIUS = 7
+
+
 def block(ctx, m, rnd, colour=None):
     c = colour or m['stone']
-    rounded_rect(ctx, 1.5, 1.5, 57, 57, 7)
+    rounded_rect(ctx, 1.5, 1.5, 57, 57, BLOCK_RADIUS)
     fill_stroke(ctx, linear(0, 0, CELL, CELL, [(0, lighten(c, 0.3)), (0.5, c), (1, darken(c, 0.3))]), INK, 2.0)
     rounded_rect(ctx, 7, 7, 46, 46, 5)
     set_colour(ctx, alpha(darken(c, 0.2), 0.5))
@@ -142,44 +158,150 @@ def carved(ctx, m, rnd):
     m['emblem'](ctx, m)
 
 
-def top(ctx, m, rnd, left_end=False, right_end=False):
-    """A living top (grass, moss, coral, frost) over whatever was drawn below."""
-    g = m['top']
-    depth = 13
-    x0 = 3 if left_end else -2
-    x1 = 57 if right_end else 62
-    ctx.move_to(x0, 4)
-    ctx.line_to(x1, 4)
-    if right_end:
-        ctx.curve_to(61, 8, 60, 14, 57, depth + 3)
-    # The ragged lower edge of the cap.
-    x = x1
-    while x > x0:
-        step = rnd.uniform(5, 8)
-        ctx.curve_to(x - step * 0.3, depth + rnd.uniform(2, 6), x - step * 0.7, depth + rnd.uniform(2, 6),
-                     max(x - step, x0), depth - rnd.uniform(0, 3))
-        x -= step
-    if left_end:
-        ctx.curve_to(0, 14, -1, 8, x0, 4)
+# The radius of a block's rounded upper corner where its living top ends.
+END_RADIUS = 16
+
+
+def rounded_top_edge(ctx, x0, x1, y, left, right, r, side):
+    """The outline of a top from x0 to x1 at height y whose ends round down
+    by r and run `side` further down; from the left end to the right end."""
+    if left:
+        ctx.move_to(x0, y + r + side)
+        ctx.arc(x0 + r, y + r, r, TAU / 2, 3 * TAU / 4)
+    else:
+        ctx.move_to(x0, y)
+    if right:
+        ctx.arc(x1 - r, y + r, r, 3 * TAU / 4, TAU)
+        ctx.line_to(x1, y + r + side)
+    else:
+        ctx.line_to(x1, y)
+
+
+def ledge_end(ctx, m, rnd, left, right):
+    """Earth whose block ends at this cell: the end side set in a little, its
+    upper corner rounded, shaded and outlined; the bottom stays whole so the
+    fill below joins it."""
+    # The outline's own width inside the cell, flush with the fill below.
+    x0 = 1 if left else -2
+    x1 = CELL - 1 if right else CELL + 2
+    ctx.new_path()
+    rounded_top_edge(ctx, x0, x1, 4, left, right, END_RADIUS, 0)
+    ctx.line_to(x1, CELL + 2)
+    ctx.line_to(x0, CELL + 2)
     ctx.close_path()
-    fill_stroke(ctx, linear(0, 2, 0, depth + 6, [(0, lighten(g, 0.25)), (0.6, g), (1, darken(g, 0.25))]), INK, 1.5)
-    # Blades and highlights along the surface.
+    outline = ctx.copy_path()
+    ctx.save()
+    ctx.clip()
+    earth(ctx, m, rnd)
+    # The side turns away from the light.
+    if left:
+        ctx.set_source(linear(x0, 0, x0 + 14, 0, [(0, alpha(INK, 0.3)), (1, alpha(INK, 0))]))
+        ctx.paint()
+    if right:
+        ctx.set_source(linear(x1, 0, x1 - 14, 0, [(0, alpha(INK, 0.4)), (1, alpha(INK, 0))]))
+        ctx.paint()
+    ctx.restore()
+    ctx.new_path()
+    ctx.append_path(outline)
+    set_colour(ctx, INK)
+    ctx.set_line_width(1.8)
+    ctx.stroke()
+
+
+CAP_DEPTH = 13
+
+
+def cap_edge(m):
+    """The ragged lower edge of a stage's living top over one cell, from x = 60
+    back to x = 0, as curve segments; it starts and ends at the same height,
+    so every top of the stage continues its neighbour's edge."""
+    rnd = seeded('cap', *m['top'])
+    segments, x = [], float(CELL)
+    while x > 0:
+        nx = x - rnd.uniform(5, 8)
+        nx = 0.0 if nx < 4 else nx
+        ny = CAP_DEPTH if nx == 0 else CAP_DEPTH - rnd.uniform(0, 3)
+        segments.append((x - (x - nx) * 0.3, CAP_DEPTH + rnd.uniform(2, 6), x - (x - nx) * 0.7,
+                         CAP_DEPTH + rnd.uniform(2, 6), nx, ny))
+        x = nx
+    return segments
+
+
+def cap_band(ctx, m):
+    """Everything above the cap's lower edge, across the cell and beyond."""
+    ctx.move_to(-CELL, -10)
+    ctx.line_to(2 * CELL, -10)
+    ctx.line_to(2 * CELL, CAP_DEPTH)
+    for shift in (CELL, 0, -CELL):
+        for c1x, c1y, c2x, c2y, x, y in cap_edge(m):
+            ctx.curve_to(c1x + shift, c1y, c2x + shift, c2y, x + shift, y)
+    ctx.close_path()
+
+
+def cap_wrap(ctx, x, low, inward):
+    """Where a top ends, the cap runs down the block's side to `low`; x is the
+    side, inward +1 for a left end and -1 for a right end."""
+    ctx.move_to(x - 3 * inward, -10)
+    ctx.line_to(x + 12 * inward, -10)
+    ctx.line_to(x + 12 * inward, CAP_DEPTH + 4)
+    ctx.curve_to(x + 7 * inward, CAP_DEPTH + 6, x + 4 * inward, low - 1, x, low)
+    ctx.line_to(x - 3 * inward, low)
+    ctx.close_path()
+
+
+def top(ctx, m, rnd, left_end=False, right_end=False, radius=END_RADIUS):
+    """A living top (grass, moss, coral, frost) over whatever was drawn below;
+    at an end it wraps round the block's rounded corner."""
+    g = m['top']
+    x0 = 1 if left_end else -2
+    x1 = CELL - 1 if right_end else CELL + 2
+    side = 4    # how far the cap reaches down an end's side
+    low = 4 + radius + side
+    ctx.save()
+    ctx.new_path()
+    rounded_top_edge(ctx, x0, x1, 4, left_end, right_end, radius, CELL)
+    ctx.line_to(x1, 2 * CELL)
+    ctx.line_to(x0, 2 * CELL)
+    ctx.close_path()
+    ctx.clip()
+    parts = [lambda: cap_band(ctx, m)]
+    if left_end:
+        parts.append(lambda: cap_wrap(ctx, x0, low, 1))
+    if right_end:
+        parts.append(lambda: cap_wrap(ctx, x1, low, -1))
+    # Outlines first, then the fills over them: where the parts overlap, only
+    # the outside of their union keeps its line.
+    for part in parts:
+        ctx.new_path()
+        part()
+        set_colour(ctx, INK)
+        ctx.set_line_width(3.0)
+        ctx.stroke()
+    for part in parts:
+        ctx.new_path()
+        part()
+        ctx.set_source(linear(0, 2, 0, CAP_DEPTH + 6, [(0, lighten(g, 0.25)), (0.6, g), (1, darken(g, 0.25))]))
+        ctx.fill()
+    ctx.restore()
+    # Blades and highlights along the flat of the surface.
+    flat0 = x0 + (radius * 0.6 if left_end else 0)
+    flat1 = x1 - (radius * 0.6 if right_end else 0)
     ctx.set_line_width(1.1)
-    x = x0 + 3
-    while x < x1 - 2:
+    x = flat0 + 3
+    while x < flat1 - 2:
         h = rnd.uniform(2.5, 5)
         set_colour(ctx, lighten(g, 0.45))
         ctx.move_to(x, 6)
         ctx.line_to(x + rnd.uniform(-1.5, 1.5), 6 - h + 2)
         ctx.stroke()
         x += rnd.uniform(4, 7)
-    stroke_line(ctx, alpha(WHITE, 0.35), 1.4, x0 + 4, 6.5, x1 - 4, 6.5)
+    stroke_line(ctx, alpha(WHITE, 0.35), 1.4, flat0 + 4, 6.5, flat1 - 4, 6.5)
     # A line of surface above the cap so the top reads against any background.
-    stroke_line(ctx, INK, 1.8, x0 + (2 if left_end else 0), 4, x1 - (2 if right_end else 0), 4)
-
-
-def side_edge(ctx, x):
-    stroke_line(ctx, INK, 1.8, x, 8, x, CELL)
+    ctx.new_path()
+    rounded_top_edge(ctx, x0, x1, 4, left_end, right_end, radius, side)
+    set_colour(ctx, INK)
+    ctx.set_line_width(1.8)
+    ctx.stroke()
 
 
 def slope(ctx, m, rnd, rising):
@@ -255,11 +377,12 @@ def water_version(ctx, m, code_kind, rnd):
 
 # --- the tile sheet ------------------------------------------------------------
 
-def _paint_kind(ctx, m, kind, rnd):
-    if kind == 0:
-        return
-    if kind in (1, 10, 11, 12, 13):
+def _paint_body(ctx, m, kind, rnd):
+    """What a tile is made of, below any living top."""
+    if kind in (1, 10):
         earth(ctx, m, rnd)
+    elif kind in (11, 12, 13):
+        ledge_end(ctx, m, rnd, kind in (11, 13), kind in (12, 13))
     elif kind == 2:
         earth(ctx, m, rnd)
         stones(ctx, m, rnd)
@@ -277,14 +400,23 @@ def _paint_kind(ctx, m, kind, rnd):
         carved(ctx, m, rnd)
     elif kind == 9:
         earth(ctx, m, rnd, deep=True)
+
+
+def _paint_kind(ctx, m, kind, rnd):
+    if kind == 0:
+        return
+    ctx.save()
+    if kind in (10, 14):
+        # Nothing of the body shows above the surface line.
+        ctx.rectangle(0, 4, CELL, CELL)
+        ctx.clip()
+    _paint_body(ctx, m, kind, rnd)
+    ctx.restore()
     if kind in (10, 11, 12, 13, 14, 15):
         left = kind in (11, 13, 15)
         right = kind in (12, 13, 15)
-        if kind in (11, 13):
-            side_edge(ctx, 1)
-        if kind in (12, 13):
-            side_edge(ctx, 59)
-        top(ctx, m, rnd, left, right)
+        # A floating ledge's cap follows its block's small corners.
+        top(ctx, m, rnd, left, right, BLOCK_RADIUS if kind == 15 else END_RADIUS)
     elif kind == 16:
         slope(ctx, m, rnd, True)
     elif kind == 17:
@@ -339,6 +471,22 @@ def mapchip(out, stage, m):
 
 # --- scenery for the backgrounds ------------------------------------------------
 
+# A backdrop is drawn at (0, 0) and does not scroll. A player standing on a
+# floor has it at this height on screen (unless he is near the area's top or
+# bottom), so the horizon's features stand above it and whatever shows below,
+# through a pit or under a ledge, reads as depth.
+GROUND_LINE = 330
+
+
+def depth(ctx, colour, start=GROUND_LINE - 20, dark=GROUND_LINE + 150, w=800, h=600):
+    """Darkens the backdrop from `start` down into the stage's deep tone,
+    nearly whole from `dark`."""
+    t = (dark - start) / (h - start)
+    ctx.set_source(linear(0, start, 0, h, [(0, alpha(colour, 0)), (t, alpha(colour, 0.9)), (1, alpha(colour, 1))]))
+    ctx.rectangle(0, start, w, h - start)
+    ctx.fill()
+
+
 def sky(ctx, w, h, stops):
     ctx.set_source(linear(0, 0, 0, h, stops))
     ctx.rectangle(0, 0, w, h)
@@ -389,7 +537,6 @@ def tree(ctx, x, base, h, trunk, crown, rnd, outline=None):
     ctx.rectangle(x - h * 0.05, base - h * 0.45, h * 0.1, h * 0.45)
     fill_stroke(ctx, trunk, outline, 1.2)
     for i, (dy, r) in enumerate(((0.55, 0.28), (0.75, 0.24), (0.9, 0.17))):
-        from artlib import blob
         blob(ctx, x, base - h * dy, h * r, h * r * 0.85, rnd, 9, 0.12)
         fill_stroke(ctx, lighten(crown, 0.08 * i), outline, 1.2)
 

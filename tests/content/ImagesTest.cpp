@@ -3,6 +3,7 @@
 // or solid are.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -24,7 +25,10 @@ struct Picture {
     int height = 0;
     std::vector<unsigned char> rgba;
 
-    int Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+    int Alpha(int x, int y) const { return Channel(x, y, 3); }
+    int Channel(int x, int y, int c) const {
+        return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+    }
 };
 
 std::optional<Picture> Load(const std::string& name) {
@@ -188,6 +192,59 @@ TEST_P(StagePictures, PlantsStayBelowTheKnees) {
         SCOPED_TRACE("plant cell " + std::to_string(cell));
         EXPECT_EQ(CountAlpha(*plants, cell * 60, 0, 60, 40, 1, 255), 0);
         EXPECT_GT(CountAlpha(*plants, cell * 60, 40, 60, 20, 200, 255), 60);
+    }
+}
+
+// How much two columns (or, with `rows`, two rows) of a tile cell differ: the
+// colour difference that a quarter of their 60 pixel pairs exceed. A shade or
+// a band running along a whole line shows; a small feature that crosses it
+// does not.
+double LineDifference(const Picture& p, int cellX, int a, int b, bool rows) {
+    std::vector<double> pairs;
+    for (int i = 0; i < 60; ++i) {
+        double sum = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int first = rows ? p.Channel(cellX + i, a, c) : p.Channel(cellX + a, i, c);
+            const int second = rows ? p.Channel(cellX + i, b, c) : p.Channel(cellX + b, i, c);
+            sum += std::abs(first - second);
+        }
+        pairs.push_back(sum / 3);
+    }
+    std::nth_element(pairs.begin(), pairs.begin() + 45, pairs.end());
+    return pairs[45];
+}
+
+// How much more a tile repeated next to itself changes across the join (its
+// last line against its first) than neighbouring lines inside it usually do:
+// a shade or a band that stops at the cell's edge shows as a seam every 60
+// pixels.
+double SeamExcess(const Picture& p, int code, bool rows) {
+    std::vector<double> inside;
+    for (int line = 0; line < 59; ++line) {
+        inside.push_back(LineDifference(p, code * 60, line, line + 1, rows));
+    }
+    std::nth_element(inside.begin(), inside.begin() + inside.size() / 2, inside.end());
+    return LineDifference(p, code * 60, 59, 0, rows) - inside[inside.size() / 2];
+}
+
+// Fills repeat in both directions, the middle of a living top and the top
+// over brick side by side; dry and under water. The moss of the cracked
+// brick has edges lying along the cell's top and bottom, which the measure
+// cannot tell from a seam: that join is checked by eye on the tiling pages.
+TEST_P(StagePictures, RepeatedTilesJoinWithoutSeams) {
+    const auto chips = Load("mapchip" + std::to_string(GetParam()) + ".png");
+    ASSERT_TRUE(chips);
+    constexpr double MostExcess = 4.0;
+    struct Repeat { int code; bool down; };
+    for (const Repeat r : {Repeat{2, true}, Repeat{4, true}, Repeat{6, true}, Repeat{8, false},
+                           Repeat{18, true}, Repeat{20, false}, Repeat{28, false}}) {
+        for (const int code : {r.code, r.code + 1}) {
+            SCOPED_TRACE("tile code " + std::to_string(code));
+            EXPECT_LT(SeamExcess(*chips, code, false), MostExcess) << "side by side";
+            if (r.down) {
+                EXPECT_LT(SeamExcess(*chips, code, true), MostExcess) << "one over the other";
+            }
+        }
     }
 }
 

@@ -103,9 +103,51 @@ def draw_sheet(ctx, name, image, cell, zoom, x, y):
             ctx.show_text(str(j * (w // cw) + i))
 
 
+# Tile codes laid out as the maps lay them: each fill 5 x 5, and a ledge with
+# its ends over earth, deep fill and brick, so seams and ends show.
+TILINGS = [[[c] * 5 for _ in range(5)] for c in (2, 4, 6, 8, 18)] + [[
+    [0, 22, 20, 20, 24, 0, 26, 0],
+    [0, 2, 2, 2, 2, 0, 2, 0],
+    [0, 18, 18, 18, 18, 0, 0, 0],
+    [0, 0, 0, 0, 0, 0, 30, 0],
+    [28, 28, 28, 32, 20, 34, 0, 0],
+    [6, 6, 6, 2, 2, 2, 36, 38]]]
+
+
+def tiling_page(img_dir, out_dir, stage):
+    """The stage's tiles repeated as the maps repeat them, over its backdrop."""
+    sheet = cairo.ImageSurface.create_from_png(os.path.join(img_dir, 'mapchip%d.png' % stage))
+    back = cairo.ImageSurface.create_from_png(os.path.join(img_dir, 'back%d.png' % stage))
+    widths = [len(t[0]) * 60 for t in TILINGS]
+    page = cairo.ImageSurface(cairo.FORMAT_RGB24, sum(widths) + MARGIN * (len(widths) + 1), 360 + 2 * MARGIN)
+    ctx = cairo.Context(page)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.paint()
+    x = MARGIN
+    for tiling, width in zip(TILINGS, widths):
+        ctx.save()
+        ctx.rectangle(x, MARGIN, width, len(tiling) * 60)
+        ctx.clip()
+        ctx.set_source_surface(back, x, MARGIN)
+        ctx.paint()
+        for row, codes in enumerate(tiling):
+            for column, code in enumerate(codes):
+                ctx.save()
+                ctx.rectangle(x + column * 60, MARGIN + row * 60, 60, 60)
+                ctx.clip()
+                ctx.set_source_surface(sheet, x + column * 60 - code * 60, MARGIN + row * 60)
+                ctx.paint()
+                ctx.restore()
+        ctx.restore()
+        x += width + MARGIN
+    page.write_to_png(os.path.join(out_dir, 'contact-tiling%d.png' % stage))
+
+
 def main():
     img_dir, out_dir = sys.argv[1], sys.argv[2]
     os.makedirs(out_dir, exist_ok=True)
+    for stage in range(5):
+        tiling_page(img_dir, out_dir, stage)
     for group, entries in GROUPS.items():
         placed, height = layout(entries, img_dir)
         width = PAGE_W if any(p[1] is not None and p[1].get_width() * p[3] > 600 for p in placed) else 1000
