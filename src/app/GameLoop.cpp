@@ -6,13 +6,15 @@
 #include "kit/Kit.h"
 #include "kit/Places.h"
 #include "state/Settings.h"
+#include "text/Texts.h"
 
 namespace {
 
 // False when the kit cannot start: another copy of the game holds the folder.
-bool StartKit(std::optional<DisplayMode> display) {
+bool StartKit(std::optional<DisplayMode> display, std::optional<Language> language) {
     Settings settings = LoadSettings();
     if (display) settings.display = *display;
+    SetLanguage(StartingLanguage(language, settings.language, ThisProcessLocale()));
     ApplySettings(settings);
     kit().SetCaption("Verdelune  Ver 2.0");
     kit().SetIcon(DataPath("img/icon.png"));
@@ -20,7 +22,7 @@ bool StartKit(std::optional<DisplayMode> display) {
     // Before Start, so that a refusal to start is written in the game's font.
     kit().SetFont("Meiryo", 16, true);
     if (kit().Start() != 0) {
-        kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);
+        kit().ShowMessage(Text(TextId::SecondCopyRefused), "Verdelune", MessageKind::Plain);
         return false;
     }
     return true;
@@ -59,8 +61,9 @@ void RunFrames(SceneMgr& scenes) {
     }
 }
 
-int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display) {
-    if (!StartKit(display)) return 0;
+int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display,
+            std::optional<Language> language) {
+    if (!StartKit(display, language)) return 0;
     {
         // Scenes release their images and sounds while the kit still runs.
         SceneMgr scenes(factory);
