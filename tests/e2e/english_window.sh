@@ -26,9 +26,10 @@ enter_scratch_copy english
 data=data
 menu_picture() { echo "$data/en/img/titlemenu.png"; }
 
-# The guide's box stands above the player in the first area; the stage
-# around it moves, the box and its words do not.
-TalkBox=316x90+238+$((270 - 150 - 47))
+# The guide's message box stands in the top half while the player walks the
+# ground of the first area; the stage moves around it, its words do not.
+TalkBox=316x90+238+103
+talk_box_on() { less "$(mean "$1" 280x40+256+120)" 0.5; }
 
 start_game
 to_menu 01-menu
@@ -44,15 +45,29 @@ tap Up
 await_screen 04-easy 5 difficulty_on 0 || fail "Up did not select EASY"
 start_play 05-stage
 
-# The guide stands a few steps to the right of the start.
-hold Right 1.2
-tap Up
-await_screen 06-talk 5 box_shown || fail "talking to the guide showed no message box"
+# Talking needs the player beside the guide and facing him, a stretch shorter
+# than a tenth of a second's walk: step right until Up opens the talk.
+for try in $(seq 40); do
+  tap Up
+  shoot 06-talk
+  talk_box_on "$shots/06-talk.png" && break
+  [ "$try" -lt 40 ] || fail "no talk with the guide on the way right"
+  hold Right 0.05
+done
 # The words come a few at a time; the page is whole well within two seconds.
-sleep 2
+sleep 2.5
 shoot 07-page
 convert "$shots/07-page.png" -crop "$TalkBox" +repage "$shots/07-page-box.png"
 expect_like_expected english-talk "$shots/07-page-box.png"
+
+# A second copy is refused in English too.
+"$game" 2>"$shots/08-second-copy.stderr" &
+second=$!
+box=$(wait_window Verdelune) || fail "the second copy showed no message"
+grep -qx "Verdelune is already running." "$shots/08-second-copy.stderr" ||
+  fail "the English refusal is not on standard error"
+xdotool windowfocus "$box" key Return
+wait_exit "$second" || fail "the second copy did not end after its message"
 
 kill -TERM "$game_pid"
 wait_exit "$game_pid" || fail "the game did not close"

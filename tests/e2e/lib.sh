@@ -17,7 +17,9 @@ in_virtual_display() {
 # C library stays in C (where a system message box shows Japanese as
 # mojibake). english_window.sh runs the game in English.
 game_environment() {
-  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=C LC_ALL=ja_JP.UTF-8
+  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=C
+  # Bash itself warns that it cannot switch to a locale the machine lacks.
+  { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
   # In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
   # keep allocations until exit, out of reach of suppressions. Memory errors
   # still abort the game; the game's own leaks are the unit tests' business.
