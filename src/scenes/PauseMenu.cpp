@@ -60,12 +60,14 @@ void PauseMenu::Draw() const {
     kit().SetBlend(BlendMode::None, 0);
     kit().DrawImage(365, 120, image_, true);
 
-    DrawCentred(170, white_, Text(Save::GetInstance().difficulty == 0 ? TextId::PauseDifficultyEasy
-                                                                      : TextId::PauseDifficultyHard));
+    DrawCentred(170, white_,
+                Text(Save::GetInstance().difficulty == 0 ? TextId::PauseDifficultyEasy
+                                                         : TextId::PauseDifficultyHard));
     DrawCentred(200, white_, Text(TextId::PauseSaveTime));
     DrawCentred(220, white_, saveTimeText_);
     for (int item = 0; item < ItemCount; ++item) {
-        DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_, Text(ItemTexts[item]));
+        DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
+                    Text(ItemTexts[item]));
     }
 }
 

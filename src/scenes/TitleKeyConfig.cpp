@@ -19,10 +19,9 @@ constexpr int FirstRowY = 280;
 constexpr int RowStep = 20;
 
 constexpr std::array<TextId, ButtonCount> SlotLabels = {
-    TextId::SlotUp,           TextId::SlotDown,         TextId::SlotLeft,
-    TextId::SlotRight,        TextId::SlotJump,         TextId::SlotAbility,
-    TextId::SlotShortcutDown, TextId::SlotShortcutUp,   TextId::SlotShortcutSide,
-    TextId::SlotPause,        TextId::SlotEnter,
+    TextId::SlotUp,           TextId::SlotDown,    TextId::SlotLeft,         TextId::SlotRight,
+    TextId::SlotJump,         TextId::SlotAbility, TextId::SlotShortcutDown, TextId::SlotShortcutUp,
+    TextId::SlotShortcutSide, TextId::SlotPause,   TextId::SlotEnter,
 };
 
 const char* SlotLabel(int slot) { return Text(SlotLabels[static_cast<std::size_t>(slot)]); }
@@ -204,7 +203,8 @@ void Scene_Title::DrawPassView() {
     const bool keyboard = keyConfigMode_ == AssignKeys;
     const int first = keyboard ? FirstKeySlot : FirstPadSlot;
     const int end = keyboard ? KeyPassEnd : PadPassEnd;
-    kit().DrawText(50, 250, textColor_, Text(keyboard ? TextId::KeyboardAssigning : TextId::PadAssigning));
+    kit().DrawText(50, 250, textColor_,
+                   Text(keyboard ? TextId::KeyboardAssigning : TextId::PadAssigning));
     DrawSlotLabels(first, end - 1);
     for (int slot = first; slot < keyConfigCursor_ && slot < end; ++slot) {
         const std::string name = keyboard ? KeyText(keys.keyCode[slot]) : PadText(keys.padMask[slot]);

@@ -22,8 +22,8 @@ constexpr int FirstHelpY = 510;
 constexpr int HelpStep = 20;
 
 constexpr std::array<TextId, TitleOptions::RowCount> RowLabels = {
-    TextId::OptionDisplay,          TextId::OptionScaling,  TextId::OptionMusicVolume,
-    TextId::OptionEffectsVolume,    TextId::OptionPauseOnFocusLoss, TextId::OptionLanguage,
+    TextId::OptionDisplay,       TextId::OptionScaling,          TextId::OptionMusicVolume,
+    TextId::OptionEffectsVolume, TextId::OptionPauseOnFocusLoss, TextId::OptionLanguage,
     TextId::OptionBack,
 };
 constexpr std::array<TextId, 3> HelpLines = {
@@ -31,7 +31,6 @@ constexpr std::array<TextId, 3> HelpLines = {
     TextId::OptionsBackHelp,
     TextId::OptionsFullscreenHelp,
 };
-
 
 // Moves `value` by `step` within low..high; false when it stays.
 bool Step(int& value, int step, int low, int high) {
@@ -131,10 +130,8 @@ bool TitleOptions::ChangeDisplay(int step) {
 // Only a change made here is kept in settings.ini; one given on the command
 // line holds for its run.
 bool TitleOptions::ChangeLanguage(int step) {
-    const auto current = static_cast<int>(std::find(AllLanguages.begin(), AllLanguages.end(),
-                                                    CurrentLanguage()) -
-                                          AllLanguages.begin());
-    int choice = current;
+    const auto current = std::find(AllLanguages.begin(), AllLanguages.end(), CurrentLanguage());
+    int choice = static_cast<int>(current - AllLanguages.begin());
     if (!Step(choice, step, 0, static_cast<int>(AllLanguages.size()) - 1)) return false;
     settings_.language = AllLanguages[static_cast<std::size_t>(choice)];
     SetLanguage(*settings_.language);
@@ -147,10 +144,12 @@ std::string TitleOptions::ValueText(int row) const {
             return settings_.display.fullscreen
                        ? Text(TextId::DisplayFullscreen)
                        : FormattedText(TextId::DisplayWindowFormat, settings_.display.windowScale);
-        case ScalingRow: return Text(settings_.smooth ? TextId::ScalingSmooth : TextId::ScalingSharp);
+        case ScalingRow:
+            return Text(settings_.smooth ? TextId::ScalingSmooth : TextId::ScalingSharp);
         case MusicRow: return std::to_string(settings_.musicVolume);
         case EffectsRow: return std::to_string(settings_.effectsVolume);
-        case FocusPauseRow: return Text(settings_.pauseOnFocusLoss ? TextId::SwitchOn : TextId::SwitchOff);
+        case FocusPauseRow:
+            return Text(settings_.pauseOnFocusLoss ? TextId::SwitchOn : TextId::SwitchOff);
         case LanguageRow: return LanguageName(CurrentLanguage());
         default: return "";
     }

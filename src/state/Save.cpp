@@ -85,8 +85,9 @@ void ShowError(TextId text) {
 bool Save::Load(int mode) {
     if (mode == 0) {
         if (ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing) {
-            const MessageAnswer answer = kit().ShowMessage(
-                Text(TextId::OverwriteSaveQuestion), Text(TextId::ConfirmCaption), MessageKind::YesNo);
+            const MessageAnswer answer =
+                kit().ShowMessage(Text(TextId::OverwriteSaveQuestion), Text(TextId::ConfirmCaption),
+                                  MessageKind::YesNo);
             if (answer != MessageAnswer::Yes) return false;
         }
         progress = 0;

@@ -79,6 +79,8 @@ std::string FormatSettings(const Settings& settings) {
                   settings.smooth ? 1 : 0, settings.musicVolume, settings.effectsVolume,
                   settings.pauseOnFocusLoss ? 1 : 0);
     std::string formatted = text;
-    if (settings.language) formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
+    if (settings.language) {
+        formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
+    }
     return formatted;
 }

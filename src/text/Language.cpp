@@ -15,9 +15,7 @@ std::string Environment(const char* name) {
 
 }  // namespace
 
-const char* LanguageCode(Language language) {
-    return language == Language::Japanese ? "ja" : "en";
-}
+const char* LanguageCode(Language language) { return language == Language::Japanese ? "ja" : "en"; }
 
 std::optional<Language> LanguageOfCode(std::string_view code) {
     for (const Language language : AllLanguages) {

@@ -15,7 +15,9 @@ using TextTable = std::array<const char*, TextIdCount>;
 TextTable Indexed(const LanguageTexts& texts) {
     TextTable table{};
     table.fill("");
-    for (const TextEntry& entry : texts.entries) table[static_cast<std::size_t>(entry.id)] = entry.text;
+    for (const TextEntry& entry : texts.entries) {
+        table[static_cast<std::size_t>(entry.id)] = entry.text;
+    }
     return table;
 }
 
@@ -50,4 +52,6 @@ std::string FormattedText(TextId format, ...) {
     return text.data();
 }
 
-std::string DateTimeText(const LocalTime& time) { return TextsOf(CurrentLanguage()).dateTime(time); }
+std::string DateTimeText(const LocalTime& time) {
+    return TextsOf(CurrentLanguage()).dateTime(time);
+}

@@ -36,7 +36,8 @@ constexpr TextEntry Entries[] = {
     {TextId::AssignKeysHelp, "Press a key for each action, no key twice."},
     {TextId::AssignKeysFixed, "Escape and Enter cannot be assigned."},
     {TextId::AssignButtonsHelp, "Press a button for each action, no button twice."},
-    {TextId::AssignButtonsShortcuts, "Press the confirm key to leave an ability shortcut unassigned."},
+    {TextId::AssignButtonsShortcuts,
+     "Press the confirm key to leave an ability shortcut unassigned."},
     {TextId::LeftKeyFormat, "Left %s"},
     {TextId::RightKeyFormat, "Right %s"},
     {TextId::KeypadKeyFormat, "Keypad %s"},
@@ -89,9 +90,9 @@ constexpr TextEntry Entries[] = {
     {TextId::AnswerOk, "OK"},
 };
 
-constexpr std::array<const char*, 12> MonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 // December 14, 2026, 9:05:03 PM
 std::string DateTime(const LocalTime& time) {

@@ -33,7 +33,8 @@ constexpr TextEntry Entries[] = {
     {TextId::AssignKeysHelp, "重複しないように 設定するキーを 入力してください"},
     {TextId::AssignKeysFixed, "Escapeキー Enterキーは 設定できません"},
     {TextId::AssignButtonsHelp, "重複しないように 設定するボタンを 入力してください"},
-    {TextId::AssignButtonsShortcuts, "能力の三つのショートカットは それぞれ決定キーの入力で 未設定にできます"},
+    {TextId::AssignButtonsShortcuts,
+     "能力の三つのショートカットは それぞれ決定キーの入力で 未設定にできます"},
     {TextId::LeftKeyFormat, "左%s"},
     {TextId::RightKeyFormat, "右%s"},
     {TextId::KeypadKeyFormat, "テンキー%s"},
@@ -73,7 +74,8 @@ constexpr TextEntry Entries[] = {
 
     {TextId::ErrorCaption, "エラー"},
     {TextId::ConfirmCaption, "確認"},
-    {TextId::OverwriteSaveQuestion, "以前のセーブデータがある場合は消えてしまいます\nよろしいですか?"},
+    {TextId::OverwriteSaveQuestion,
+     "以前のセーブデータがある場合は消えてしまいます\nよろしいですか?"},
     {TextId::NoSaveData, "セーブデータはありません"},
     {TextId::SaveReadError, "セーブデータ読み取り時にエラーが発生しました"},
     {TextId::SaveDataInvalid, "セーブデータが正しくありません\nゲームを開始できません"},
@@ -89,8 +91,8 @@ constexpr TextEntry Entries[] = {
 // 2026/12/14 9時5分3秒
 std::string DateTime(const LocalTime& time) {
     std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "%d/%d/%d %d時%d分%d秒", time.year, time.month, time.day,
-                  time.hour, time.minute, time.second);
+    std::snprintf(text.data(), text.size(), "%d/%d/%d %d時%d分%d秒", time.year, time.month,
+                  time.day, time.hour, time.minute, time.second);
     return text.data();
 }
 

@@ -72,7 +72,8 @@ TEST(CommandLineTest, ReadsTheLanguage) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheVersionComesFromTheBuild) {
-    for (const char* option : {"--fullscreen", "--window N", "--lang LANG", "--help", "--version"}) {
+    for (const char* option :
+         {"--fullscreen", "--window N", "--lang LANG", "--help", "--version"}) {
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(VersionText(), "verdelune 2.0.0\n");

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 

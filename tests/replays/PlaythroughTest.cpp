@@ -17,7 +17,9 @@ struct Route {
     const char* difficulty;
     Language language;
 };
-void PrintTo(const Route& route, std::ostream* os) { *os << route.difficulty << " " << LanguageCode(route.language); }
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.difficulty << " " << LanguageCode(route.language);
+}
 
 // Each route plays the whole game on one difficulty: new game from the title,
 // every story step, a pause-save and continue, the ending and the title again.
@@ -28,7 +30,8 @@ class PlaythroughTest : public testing::TestWithParam<Route> {};
 TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
     const Route route = GetParam();
-    const replay::Script script = replay::Load(std::string(REPLAY_DIR) + "/" + route.difficulty + ".replay");
+    const replay::Script script =
+        replay::Load(std::string(REPLAY_DIR) + "/" + route.difficulty + ".replay");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     replay::Options options;
     options.dataDir = Env("VERDELUNE_DATA_DIR");
@@ -44,13 +47,16 @@ TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     EXPECT_TRUE(outcome.passed) << outcome.failure;
     EXPECT_EQ(outcome.last.scene, 0) << "ends on the title";
     EXPECT_EQ(outcome.last.endings, 1) << "the ending was reached once";
-    EXPECT_EQ(englishDraws > 0, route.language == Language::English) << englishDraws << " English pictures drawn";
+    EXPECT_EQ(englishDraws > 0, route.language == Language::English)
+        << englishDraws << " English pictures drawn";
     RecordProperty("frames", outcome.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest,
-                         testing::Values(Route{"easy", Language::Japanese}, Route{"hard", Language::Japanese},
-                                         Route{"easy", Language::English}, Route{"hard", Language::English}),
+                         testing::Values(Route{"easy", Language::Japanese},
+                                         Route{"hard", Language::Japanese},
+                                         Route{"easy", Language::English},
+                                         Route{"hard", Language::English}),
                          [](const testing::TestParamInfo<Route>& info) {
                              // The Japanese routes keep the names they always had.
                              const std::string name = info.param.difficulty;

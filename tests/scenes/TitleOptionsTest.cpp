@@ -51,8 +51,10 @@ TEST_F(TitleOptionsTest, TheFourthMenuItemOpensTheRowsWithTheirValues) {
     }
     EXPECT_TRUE(headed);
     const std::vector<std::string> labels = {"画面", "拡大", "BGM 音量", "効果音 音量",
-                                             "フォーカスが外れたら一時停止", "言語 / Language", "もどる"};
-    const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン", "日本語", ""};
+                                             "フォーカスが外れたら一時停止", "言語 / Language",
+                                             "もどる"};
+    const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン",
+                                             "日本語", ""};
     for (int row = 0; row < Row::RowCount; ++row) {
         EXPECT_EQ(Label(row), labels[row]);
         EXPECT_EQ(Value(row), values[row]);

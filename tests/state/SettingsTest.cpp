@@ -59,7 +59,8 @@ TEST(SettingsTextTest, ABadValueKeepsItsDefaultAlone) {
         {"window_scale = 4\nfullscreen = 1", {{1, true}, false, 10, 10, true, std::nullopt}},
         {"window_scale = 0\nfullscreen = 2", {{1, false}, false, 10, 10, true, std::nullopt}},
         {"window_scale = 3\nsmooth_scaling = yes", {{3, false}, false, 10, 10, true, std::nullopt}},
-        {"pause_on_focus_loss = 0\nsmooth_scaling = 1", {{1, false}, true, 10, 10, false, std::nullopt}},
+        {"pause_on_focus_loss = 0\nsmooth_scaling = 1",
+         {{1, false}, true, 10, 10, false, std::nullopt}},
         // A later version's file: its known keys still count, new ones are ignored.
         {"version = 7\nwindow_scale = 2\nhdr = 1", {{2, false}, false, 10, 10, true, std::nullopt}},
     };
@@ -85,7 +86,9 @@ TEST(SettingsTextTest, KeepsTheLanguageOnlyOnceChosen) {
         Settings chosen = Changed();
         chosen.language = language;
         const std::string text = FormatSettings(chosen);
-        EXPECT_NE(text.find(std::string("language = ") + LanguageCode(language) + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("language = ") + LanguageCode(language) + "\n"),
+                  std::string::npos)
+            << text;
         EXPECT_EQ(ParseSettings(text), chosen);
     }
     const struct {

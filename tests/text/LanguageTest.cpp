@@ -10,8 +10,12 @@
 namespace {
 
 TEST(LanguageTest, CodesAreTheTwoLowerCaseNames) {
-    for (const Language language : AllLanguages) EXPECT_EQ(LanguageOfCode(LanguageCode(language)), language);
-    for (const char* code : {"", "JA", "jp", "en_US", "ja ", "english"}) EXPECT_FALSE(LanguageOfCode(code)) << code;
+    for (const Language language : AllLanguages) {
+        EXPECT_EQ(LanguageOfCode(LanguageCode(language)), language);
+    }
+    for (const char* code : {"", "JA", "jp", "en_US", "ja ", "english"}) {
+        EXPECT_FALSE(LanguageOfCode(code)) << code;
+    }
 }
 
 // LC_ALL, then LC_MESSAGES, then LANG: the first one set decides.
@@ -34,7 +38,8 @@ TEST(LanguageTest, TheLocaleChoosesJapaneseOnlyForAJapaneseName) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LanguageOfLocale(c.locale), c.language)
-            << "LC_ALL=" << c.locale.all << " LC_MESSAGES=" << c.locale.messages << " LANG=" << c.locale.lang;
+            << "LC_ALL=" << c.locale.all << " LC_MESSAGES=" << c.locale.messages
+            << " LANG=" << c.locale.lang;
     }
 }
 

@@ -26,11 +26,14 @@ TEST(TextsTest, EveryLanguageHasEveryTextOnce) {
         std::map<int, int> seen;
         for (const TextEntry& entry : TextsOf(language).entries) {
             ++seen[static_cast<int>(entry.id)];
-            ASSERT_NE(entry.text, nullptr) << LanguageCode(language) << " text " << static_cast<int>(entry.id);
-            EXPECT_NE(std::string(entry.text), "") << LanguageCode(language) << " text " << static_cast<int>(entry.id);
+            ASSERT_NE(entry.text, nullptr)
+                << LanguageCode(language) << " text " << static_cast<int>(entry.id);
+            EXPECT_NE(std::string(entry.text), "")
+                << LanguageCode(language) << " text " << static_cast<int>(entry.id);
         }
         for (int id = 0; id < TextIdCount; ++id) {
-            EXPECT_EQ(seen[id], 1) << LanguageCode(language) << " has text " << id << " " << seen[id] << " times";
+            EXPECT_EQ(seen[id], 1)
+                << LanguageCode(language) << " has text " << id << " " << seen[id] << " times";
         }
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(TextIdCount)) << LanguageCode(language);
     }
@@ -40,7 +43,9 @@ TEST(TextsTest, EveryLanguageHasEveryTextOnce) {
 // must take the same conversions in the same order; a plain text takes none.
 TEST(TextsTest, EveryLanguageFillsInTheSameValues) {
     std::map<int, std::string> japanese;
-    for (const TextEntry& entry : TextsOf(Language::Japanese).entries) japanese[static_cast<int>(entry.id)] = entry.text;
+    for (const TextEntry& entry : TextsOf(Language::Japanese).entries) {
+        japanese[static_cast<int>(entry.id)] = entry.text;
+    }
     for (const Language language : AllLanguages) {
         for (const TextEntry& entry : TextsOf(language).entries) {
             EXPECT_EQ(Conversions(entry.text), Conversions(japanese[static_cast<int>(entry.id)]))
