@@ -51,7 +51,7 @@ constexpr TextEntry Entries[] = {
     {TextId::OptionDisplay, "Display"},
     {TextId::OptionScaling, "Scaling"},
     {TextId::OptionMusicVolume, "Music volume"},
-    {TextId::OptionEffectsVolume, "Sound volume"},
+    {TextId::OptionEffectsVolume, "Effects volume"},
     {TextId::OptionPauseOnFocusLoss, "Pause when in background"},
     {TextId::OptionLanguage, "言語 / Language"},
     {TextId::OptionBack, "Back"},

@@ -9,8 +9,9 @@
 # with expected/english-*.png. To make those pictures anew after the words or
 # the pictures changed:
 #   VERDELUNE_E2E_MAKE_EXPECTED=1 ctest -R e2e_english_window
-# then look at each before committing it. Screenshots are kept in
-# BUILD_DIR/e2e-shots/english-window.
+# then look at each before committing it. A script the English story lacks
+# falls back to the Japanese one, so the guide's page shows whichever the
+# build holds. Screenshots are kept in BUILD_DIR/e2e-shots/english-window.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/screens.sh"
