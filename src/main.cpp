@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     const Places places = FindPlaces(ThisProcessInputs());
     SetPlaces(places.dataFolder, places.saveFolder);
     InstallKit(std::make_unique<SdlKit>());
-    return RunGame(MakeScene, line.display);
+    return RunGame(MakeScene, line.display, line.language);
 }

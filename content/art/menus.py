@@ -1,5 +1,8 @@
 """The title picture, logo and menus, the pause emblem, the message box, the
-transition tile, the two markers, the ending picture, its mark and the icon."""
+transition tile, the two markers, the ending picture, its mark and the icon.
+
+render() draws them all with their Japanese words; render_english() draws the
+pictures that carry words again, with English ones, for data/en/img."""
 
 import math
 
@@ -11,7 +14,22 @@ from artlib import (TAU, Sheet, alpha, canvas, crescent, darken, ellipse, fill_s
 from palette import (CREAM, FONT_JP, FONT_TITLE, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MINT, MOON, PANEL,
                      PANEL_LIGHT, TEXT_DARK, WHITE, rgb)
 
-MENU_ITEMS = ('はじめから', 'つづきから', 'キー設定', '設定', '終了')
+
+
+class Words:
+    """The words one language puts on the pictures, and the font they are set in."""
+
+    def __init__(self, menu, subtitle, font, menu_size):
+        self.menu = menu
+        self.subtitle = subtitle
+        self.font = font
+        self.menu_size = menu_size
+
+
+JAPANESE = Words(('はじめから', 'つづきから', 'キー設定', '設定', '終了'), '― 月と緑の旅人 ―', FONT_JP, 24)
+# Each item stays inside its 250-pixel plate, behind the 44 pixels of the bullet.
+ENGLISH = Words(('New Game', 'Continue', 'Controls', 'Options', 'Quit'), '— Traveller of Moon and Green —',
+                FONT_TITLE, 25)
 NIGHT = [(0, rgb('#10123a')), (0.6, rgb('#2c3a7a')), (1, rgb('#5f8fb8'))]
 
 
@@ -130,7 +148,7 @@ def title_picture(out):
     save(surface, out, 'title.png')
 
 
-def logo(out):
+def logo(out, words=JAPANESE):
     w, h = 400, 200
     surface, ctx = canvas(w, h)
     # A crescent and a sprig of leaves behind the name.
@@ -147,12 +165,12 @@ def logo(out):
         else:
             fill_stroke(ctx, linear(0, 60, 0, 125, [(0, rgb('#e8fff0')), (0.5, rgb('#7fd8a8')), (1, rgb('#2f8f6a'))]),
                         INK, 2.4)
-    text_path(ctx, '― 月と緑の旅人 ―', FONT_JP, 20, 200, 178, anchor='centre')
+    text_path(ctx, words.subtitle, words.font, 20, 200, 178, anchor='centre')
     fill_stroke(ctx, rgb('#2f5a4a'))
     save(surface, out, 'titlelogo.png')
 
 
-def plate(ctx, w, h, text, selected, size=24):
+def plate(ctx, w, h, text, selected, size=24, font=FONT_JP):
     """A menu entry: selected ones sit on a lit leaf-green plate with a moon bullet."""
     if selected:
         ctx.set_source(linear(0, 0, w, 0, [(0, alpha(rgb('#2f8f6a'), 0.95)), (0.7, alpha(rgb('#5fc08a'), 0.8)),
@@ -166,23 +184,26 @@ def plate(ctx, w, h, text, selected, size=24):
         glow(ctx, 24, h / 2, 14, alpha(MAGIC, 0.9))
         crescent(ctx, 24, h / 2, 8, 4, 7)
         fill_stroke(ctx, MOON, INK, 1.2)
-        text_path(ctx, text, FONT_JP, size, 44, h / 2 + size * 0.36, weight=cairo.FONT_WEIGHT_BOLD)
+        text_path(ctx, text, font, size, 44, h / 2 + size * 0.36, weight=cairo.FONT_WEIGHT_BOLD)
         fill_stroke(ctx, WHITE, darken(rgb('#1f5a44'), 0.2), 3.5)
-        text_path(ctx, text, FONT_JP, size, 44, h / 2 + size * 0.36, weight=cairo.FONT_WEIGHT_BOLD)
+        text_path(ctx, text, font, size, 44, h / 2 + size * 0.36, weight=cairo.FONT_WEIGHT_BOLD)
         fill_stroke(ctx, WHITE)
     else:
         ctx.arc(24, h / 2, 3.5, 0, TAU)
         fill_stroke(ctx, alpha(rgb('#6f8f80'), 0.8))
-        text_path(ctx, text, FONT_JP, size, 44, h / 2 + size * 0.36)
+        text_path(ctx, text, font, size, 44, h / 2 + size * 0.36)
         fill_stroke(ctx, rgb('#4a5a54'))
 
 
-def title_menu(out):
-    sheet = Sheet(250, 50, 2 * len(MENU_ITEMS), 2)
-    for i, text in enumerate(MENU_ITEMS):
-        plate(sheet.cell(2 * i), 250, 50, text, True)
-        plate(sheet.cell(2 * i + 1), 250, 50, text, False)
+def title_menu(out, words=JAPANESE):
+    sheet = Sheet(250, 50, 2 * len(words.menu), 2)
+    for i, text in enumerate(words.menu):
+        plate(sheet.cell(2 * i), 250, 50, text, True, words.menu_size, words.font)
+        plate(sheet.cell(2 * i + 1), 250, 50, text, False, words.menu_size, words.font)
     sheet.save(out, 'titlemenu.png')
+
+
+def difficulty_menu(out):
     sheet = Sheet(150, 50, 4, 2)
     for i, text in enumerate(('EASY', 'HARD')):
         for k, selected in enumerate((True, False)):
@@ -373,6 +394,7 @@ def render(out):
     title_picture(out)
     logo(out)
     title_menu(out)
+    difficulty_menu(out)
     pause_emblem(out)
     message_box(out)
     transition_tile(out)
@@ -380,3 +402,9 @@ def render(out):
     finish_mark(out)
     end_picture(out)
     icon(out)
+
+
+def render_english(out):
+    """The pictures with words, in English; the others have none to change."""
+    logo(out, ENGLISH)
+    title_menu(out, ENGLISH)

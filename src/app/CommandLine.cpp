@@ -21,7 +21,8 @@ std::optional<int> WindowScale(const std::string& text) {
 
 }  // namespace
 
-// Help and version answer at once, whatever follows; the last display choice wins.
+// Help and version answer at once, whatever follows; the last display or
+// language choice wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -41,6 +42,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto scale = WindowScale(arguments[++i]);
             if (!scale) return Refused("--window takes 1, 2 or 3, not '" + arguments[i] + "'");
             line.display = DisplayMode{*scale, false};
+        } else if (argument == "--lang") {
+            if (i + 1 == arguments.size()) return Refused("--lang needs a language: ja or en");
+            line.language = LanguageOfCode(arguments[++i]);
+            if (!line.language) return Refused("--lang takes ja or en, not '" + arguments[i] + "'");
         } else {
             return Refused("unknown option '" + argument + "'");
         }
@@ -54,11 +59,14 @@ std::string UsageText() {
            "\n"
            "  --fullscreen   play on the whole screen\n"
            "  --window N     play in a window N times 800 x 600 (N is 1, 2 or 3)\n"
+           "  --lang LANG    play in Japanese (ja) or English (en)\n"
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
-           "Both display choices hold for this run; the options screen of the title\n"
-           "keeps the player's own choice in settings.ini.\n";
+           "These choices hold for this run; the options screen of the title keeps\n"
+           "the player's own choices in settings.ini. Without one, the language is\n"
+           "the one chosen there, or at the first start the locale's (LC_ALL,\n"
+           "LC_MESSAGES, LANG: Japanese for ja..., English for any other).\n";
 }
 
 std::string VersionText() { return "verdelune " VERDELUNE_VERSION "\n"; }

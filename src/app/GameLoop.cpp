@@ -8,13 +8,15 @@
 #include "kit/Kit.h"
 #include "kit/Places.h"
 #include "state/Settings.h"
+#include "text/Texts.h"
 
 namespace {
 
 // The kit's start result: StartOk, or why the game cannot run.
-int StartKit(std::optional<DisplayMode> display) {
+int StartKit(std::optional<DisplayMode> display, std::optional<Language> language) {
     Settings settings = LoadSettings();
     if (display) settings.display = *display;
+    SetLanguage(StartingLanguage(language, settings.language, ThisProcessLocale()));
     ApplySettings(settings);
     kit().SetCaption("Verdelune  Ver 2.0");
     kit().SetIcon(DataPath("img/icon.png"));
@@ -23,7 +25,7 @@ int StartKit(std::optional<DisplayMode> display) {
     kit().SetFont("Meiryo", 16, true);
     const int started = kit().Start();
     if (started == StartAnotherCopy) {
-        kit().ShowMessage("二重起動はできません", "Verdelune", MessageKind::Plain);
+        kit().ShowMessage(Text(TextId::SecondCopyRefused), "Verdelune", MessageKind::Plain);
     } else if (started == StartNoDisplay) {
         // No window can show a message: the terminal or the launcher's log is all there is.
         std::fputs("verdelune: no display to open the game's window on (is DISPLAY set?)\n",
@@ -65,8 +67,9 @@ void RunFrames(SceneMgr& scenes) {
     }
 }
 
-int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display) {
-    switch (StartKit(display)) {
+int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display,
+            std::optional<Language> language) {
+    switch (StartKit(display, language)) {
         case StartOk: break;
         case StartNoDisplay: return 1;
         default: return 0;

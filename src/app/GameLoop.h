@@ -4,14 +4,16 @@
 
 #include "app/SceneFactory.h"
 #include "kit/Kit.h"
+#include "text/Language.h"
 
 class SceneMgr;
 
 // The whole run on the installed kit: set-up with the player's settings (the
-// display given, if any, instead of theirs), the frame loop until the window
-// closes, shut-down. Returns the exit code: 0, or 1 when no display could
-// be opened.
-int RunGame(const SceneFactory& factory = MakeScene, std::optional<DisplayMode> display = {});
+// display and language given, if any, instead of theirs), the frame loop until
+// the window closes, shut-down. Returns the exit code: 0, or 1 when no
+// display could be opened.
+int RunGame(const SceneFactory& factory = MakeScene, std::optional<DisplayMode> display = {},
+            std::optional<Language> language = {});
 
 // Runs frames until the window is closed or the kit fails.
 void RunFrames(SceneMgr& scenes);

@@ -1,26 +1,44 @@
 #include "input/KeyNameTable.h"
 
-#include <utility>
+#include <optional>
+
+#include "text/Texts.h"
 
 namespace {
 
 // The game's key numbers (the scan-code numbering of keyconfig.dat). Escape,
 // Enter and the keypad's Enter are left out on purpose: they stay fixed.
-const std::pair<int, const char*> KeyboardNames[] = {
+// Names that are words come from the language's texts: a side or the keypad
+// around a key's own name, or a word of their own.
+struct NamedKey {
+    NamedKey(int code, const char* name, std::optional<TextId> words = std::nullopt)
+        : code(code), name(name), words(words) {}
+    int code;
+    const char* name;
+    std::optional<TextId> words;  // none: the name as it stands
+};
+
+const NamedKey KeyboardNames[] = {
     // Editing and cursor keys.
-    {14, "BackSpace"}, {15, "Tab"}, {42, "左Shift"}, {54, "右Shift"}, {29, "左Ctrl"},
-    {157, "右Ctrl"}, {57, "Space"}, {201, "PageUp"}, {209, "PageDn"}, {207, "End"},
-    {199, "Home"}, {203, "カーソル左"}, {200, "カーソル上"}, {205, "カーソル右"},
-    {208, "カーソル下"}, {210, "Insert"}, {211, "Delete"},
+    {14, "BackSpace"}, {15, "Tab"}, {42, "Shift", TextId::LeftKeyFormat},
+    {54, "Shift", TextId::RightKeyFormat}, {29, "Ctrl", TextId::LeftKeyFormat},
+    {157, "Ctrl", TextId::RightKeyFormat}, {57, "Space"}, {201, "PageUp"}, {209, "PageDn"},
+    {207, "End"}, {199, "Home"}, {203, "", TextId::ArrowLeftKey}, {200, "", TextId::ArrowUpKey},
+    {205, "", TextId::ArrowRightKey}, {208, "", TextId::ArrowDownKey}, {210, "Insert"},
+    {211, "Delete"},
     // Symbol, modifier and lock keys.
-    {12, "-"}, {125, "\\"}, {144, "^"}, {52, "."}, {53, "/"}, {56, "左Alt"}, {184, "右Alt"},
-    {70, "ScrollLock"}, {39, ";"}, {146, ":"}, {26, "["}, {27, "]"}, {145, "@"},
-    {43, "BackSlash"}, {51, ","}, {58, "Caps Lock"}, {197, "Pause Break"},
+    {12, "-"}, {125, "\\"}, {144, "^"}, {52, "."}, {53, "/"}, {56, "Alt", TextId::LeftKeyFormat},
+    {184, "Alt", TextId::RightKeyFormat}, {70, "ScrollLock"}, {39, ";"}, {146, ":"}, {26, "["},
+    {27, "]"}, {145, "@"}, {43, "BackSlash"}, {51, ","}, {58, "Caps Lock"}, {197, "Pause Break"},
     // Numeric keypad.
-    {82, "テンキー0"}, {79, "テンキー1"}, {80, "テンキー2"}, {81, "テンキー3"},
-    {75, "テンキー4"}, {76, "テンキー5"}, {77, "テンキー6"}, {71, "テンキー7"},
-    {72, "テンキー8"}, {73, "テンキー9"}, {55, "テンキー*"}, {78, "テンキー+"},
-    {74, "テンキー-"}, {83, "テンキー."}, {181, "テンキー/"},
+    {82, "0", TextId::KeypadKeyFormat}, {79, "1", TextId::KeypadKeyFormat},
+    {80, "2", TextId::KeypadKeyFormat}, {81, "3", TextId::KeypadKeyFormat},
+    {75, "4", TextId::KeypadKeyFormat}, {76, "5", TextId::KeypadKeyFormat},
+    {77, "6", TextId::KeypadKeyFormat}, {71, "7", TextId::KeypadKeyFormat},
+    {72, "8", TextId::KeypadKeyFormat}, {73, "9", TextId::KeypadKeyFormat},
+    {55, "*", TextId::KeypadKeyFormat}, {78, "+", TextId::KeypadKeyFormat},
+    {74, "-", TextId::KeypadKeyFormat}, {83, ".", TextId::KeypadKeyFormat},
+    {181, "/", TextId::KeypadKeyFormat},
     // Function keys.
     {59, "F1"}, {60, "F2"}, {61, "F3"}, {62, "F4"}, {63, "F5"}, {64, "F6"}, {65, "F7"},
     {66, "F8"}, {67, "F9"}, {68, "F10"}, {87, "F11"}, {88, "F12"},
@@ -34,15 +52,20 @@ const std::pair<int, const char*> KeyboardNames[] = {
     {10, "9"},
 };
 
+// A format text fills in the key's own name; any other stands for the key.
+std::string ShownName(const NamedKey& key) {
+    return key.words ? FormattedText(*key.words, key.name) : key.name;
+}
+
 constexpr int PadButtonCount = 28;
 
 }  // namespace
 
 KeyNameTable::KeyNameTable() {
-    for (const auto& [code, name] : KeyboardNames) keyNames_.emplace(code, name);
-    padNames_.emplace(0, "未設定");
+    for (const NamedKey& key : KeyboardNames) keyNames_.emplace(key.code, ShownName(key));
+    padNames_.emplace(0, Text(TextId::PadButtonUnset));
     for (int n = 1; n <= PadButtonCount; ++n) {
-        padNames_.emplace(static_cast<int>(0x10u << (n - 1)), "ボタン" + std::to_string(n));
+        padNames_.emplace(static_cast<int>(0x10u << (n - 1)), FormattedText(TextId::PadButtonFormat, n));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "kit/Kit.h"
 #include "kit/LittleEndian.h"
 #include "kit/Places.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr std::array<std::int32_t, ConfigurablePads> DefaultPads{PadButton(1), P
 
 constexpr int EscapeKey = 1;
 constexpr int EnterKey = 28;
-
-constexpr const char* ErrorCaption = "エラー";
 
 int Index(ButtonId button) { return static_cast<int>(button); }
 
@@ -71,7 +70,8 @@ void KeyPadIn::WriteConfig() {
         AppendLittleEndian(bytes, static_cast<std::uint32_t>(*entry), ValueBytes);
     }
     if (!WriteWholeFile(SavePath(ConfigPath), bytes.data(), bytes.size())) {
-        kit().ShowMessage("keyconfig.datの作成に失敗しました", ErrorCaption, MessageKind::Error);
+        kit().ShowMessage(Text(TextId::KeyConfigWriteFailed), Text(TextId::ErrorCaption),
+                          MessageKind::Error);
     }
 }
 
@@ -91,7 +91,7 @@ void KeyPadIn::LoadConfig() {
         return;
     }
     if (file.bytes.size() < ConfigBytes) {
-        kit().ShowMessage("keyconfig.datが正しくありません\nデフォルト値に設定します", ErrorCaption,
+        kit().ShowMessage(Text(TextId::KeyConfigInvalid), Text(TextId::ErrorCaption),
                           MessageKind::Error);
         SetDefaults();
         WriteConfig();

@@ -8,7 +8,8 @@
 // Until SetPlaces is called the data is "data/" and the player's files are in
 // the working folder (what tests and tools rely on).
 
-// "img/title.png" -> "<data folder>/img/title.png".
+// "img/title.png" -> "<data folder>/img/title.png", or, while a variant is
+// set, "<data folder>/<variant>/img/title.png" where that file exists.
 std::string DataPath(std::string_view name);
 // "savedata.dat" -> "<save folder>/savedata.dat".
 std::string SavePath(std::string_view name);
@@ -16,3 +17,6 @@ std::string SavePath(std::string_view name);
 const std::string& SaveFolder();
 
 void SetPlaces(std::string dataFolder, std::string saveFolder);
+// The folder inside the data folder whose files stand in for the data
+// folder's own ("en" for English); empty for none.
+void SetDataVariant(std::string variant);

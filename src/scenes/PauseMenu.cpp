@@ -1,30 +1,27 @@
 #include "scenes/PauseMenu.h"
 
 #include <array>
-#include <cstdio>
 
 #include "input/MenuButtons.h"
 #include "kit/FileStore.h"
 #include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Save.h"
+#include "text/Texts.h"
 
 namespace {
 
 enum Item { ResumeItem = 0, ToTitleItem = 1, QuitItem = 2, ItemCount = 3 };
 
-constexpr std::array<const char*, ItemCount> ItemTexts{
-    "ゲーム再開", "セーブしてタイトルに戻る", "セーブしてゲームを終了する"};
+constexpr std::array<TextId, ItemCount> ItemTexts{TextId::PauseResume, TextId::PauseSaveToTitle,
+                                                  TextId::PauseSaveAndQuit};
 constexpr int FirstItemY = 270;
 constexpr int ItemSpacing = 30;
 constexpr int ShadeAlpha = 192;
 
 std::string SaveTimeText(const LocalTime& time) {
-    if (time.year == 0) return "セーブファイルの取得に失敗しました";
-    std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "%d/%d/%d %d時%d分%d秒", time.year, time.month, time.day,
-                  time.hour, time.minute, time.second);
-    return text.data();
+    if (time.year == 0) return Text(TextId::PauseNoSaveTime);
+    return DateTimeText(time);
 }
 
 }  // namespace
@@ -63,11 +60,14 @@ void PauseMenu::Draw() const {
     kit().SetBlend(BlendMode::None, 0);
     kit().DrawImage(365, 120, image_, true);
 
-    DrawCentred(170, white_, Save::GetInstance().difficulty == 0 ? "難易度：EASY" : "難易度：HARD");
-    DrawCentred(200, white_, "セーブ日時");
+    DrawCentred(170, white_,
+                Text(Save::GetInstance().difficulty == 0 ? TextId::PauseDifficultyEasy
+                                                         : TextId::PauseDifficultyHard));
+    DrawCentred(200, white_, Text(TextId::PauseSaveTime));
     DrawCentred(220, white_, saveTimeText_);
     for (int item = 0; item < ItemCount; ++item) {
-        DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_, ItemTexts[item]);
+        DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
+                    Text(ItemTexts[item]));
     }
 }
 

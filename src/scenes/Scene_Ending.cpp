@@ -1,7 +1,5 @@
 #include "scenes/Scene_Ending.h"
 
-#include <cstdio>
-
 #include "input/MenuButtons.h"
 #include "kit/DataFile.h"
 #include "kit/Places.h"
@@ -12,6 +10,7 @@
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -35,13 +34,6 @@ constexpr int CountDelay = 120;
 constexpr int PictureX = 50, PictureY = 80;
 constexpr int MarkX = 600, MarkY = 100;
 constexpr int CountX = 600, CountY = 180;
-constexpr std::size_t BlessingTextSize = 100;
-
-std::string FormatBlessings(int count) {
-    char text[BlessingTextSize];
-    std::snprintf(text, sizeof text, "加護を受けた回数: %d回", count);
-    return text;
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
       player(std::make_unique<Player>()),
       cells(area_view::MakeCellGrid()),
       conversation(std::make_unique<Conversation>()) {
-    blessingText = FormatBlessings(Save::GetInstance().blessingCount);
+    blessingText = FormattedText(TextId::BlessingsFormat, Save::GetInstance().blessingCount);
     conversation->StartFile(DataPath("cnv/cnvEnding1.dat"), true, true, true, true, 4, false,
                             false);
 

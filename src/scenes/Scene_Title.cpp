@@ -23,13 +23,8 @@ int FadeAlpha(int step) { return step * 255 / FadeFrames; }
 Scene_Title::Scene_Title(ISceneChanger* changer)
     : BaseScene(changer),
       textColor_(kit().GetColor(32, 32, 32)),
-      fixedColor_(kit().GetColor(255, 0, 0)),
-      titleImage_(kit().LoadImage(DataPath("img/title.png"))),
-      logoImage_(kit().LoadImage(DataPath("img/titlelogo.png"))) {
-    kit().LoadSplitImage(DataPath("img/titlemenu.png"), 2 * MenuItemCount, 2, MenuItemCount, 250,
-                         50, menuCells_.data());
-    kit().LoadSplitImage(DataPath("img/titlemenudifficulty.png"), 4, 2, 2, 150, 50,
-                         difficultyCells_.data());
+      fixedColor_(kit().GetColor(255, 0, 0)) {
+    LoadPictures();
     selectSound_ = kit().LoadSound(DataPath("se/select.wav"));
     yesSound_ = kit().LoadSound(DataPath("se/yes.wav"));
     noSound_ = kit().LoadSound(DataPath("se/no.wav"));
@@ -40,13 +35,27 @@ Scene_Title::Scene_Title(ISceneChanger* changer)
 Scene_Title::~Scene_Title() {
     keyNames_.reset();
     options_.reset();
+    ReleasePictures();
+    kit().DeleteSound(selectSound_);
+    kit().DeleteSound(yesSound_);
+    kit().DeleteSound(noSound_);
+}
+
+void Scene_Title::LoadPictures() {
+    picturesLanguage_ = CurrentLanguage();
+    titleImage_ = kit().LoadImage(DataPath("img/title.png"));
+    logoImage_ = kit().LoadImage(DataPath("img/titlelogo.png"));
+    kit().LoadSplitImage(DataPath("img/titlemenu.png"), 2 * MenuItemCount, 2, MenuItemCount, 250,
+                         50, menuCells_.data());
+    kit().LoadSplitImage(DataPath("img/titlemenudifficulty.png"), 4, 2, 2, 150, 50,
+                         difficultyCells_.data());
+}
+
+void Scene_Title::ReleasePictures() {
     kit().DeleteImage(titleImage_);
     kit().DeleteImage(logoImage_);
     kit().DeleteSplitImage(menuCells_[0]);
     kit().DeleteSplitImage(difficultyCells_[0]);
-    kit().DeleteSound(selectSound_);
-    kit().DeleteSound(yesSound_);
-    kit().DeleteSound(noSound_);
 }
 
 void Scene_Title::Update() {
@@ -146,7 +155,12 @@ void Scene_Title::OpenOptions() {
 }
 
 void Scene_Title::UpdateOptions() {
-    if (options_->Update()) return;
+    const bool stays = options_->Update();
+    if (CurrentLanguage() != picturesLanguage_) {
+        ReleasePictures();
+        LoadPictures();
+    }
+    if (stays) return;
     options_.reset();
     state_ = Menu;
     kit().PlaySound(noSound_, false);

@@ -10,6 +10,7 @@
 #include "input/KeyNameTable.h"
 #include "kit/Kit.h"
 #include "scenes/TitleOptions.h"
+#include "text/Language.h"
 
 // The first scene: the intro fades, the five-item menu, and three sub-screens
 // (key configuration and difficulty, which share the scene's fields, and the
@@ -37,6 +38,9 @@ public:
     const TitleOptions* options() const { return options_.get(); }
 
 private:
+    // The pictures with words on them, in the language they were loaded in.
+    void LoadPictures();
+    void ReleasePictures();
     void UpdateIntro();
     void UpdateMenu();
     void DecideMenuItem();
@@ -75,8 +79,9 @@ private:
     int keyConfigReady_ = 0;
     Color textColor_;
     Color fixedColor_;
-    int titleImage_;
-    int logoImage_;
+    int titleImage_ = -1;
+    int logoImage_ = -1;
+    Language picturesLanguage_ = Language::Japanese;
     std::array<int, 2 * MenuItemCount> menuCells_{};
     std::array<int, 4> difficultyCells_{};
     int selectSound_ = -1;

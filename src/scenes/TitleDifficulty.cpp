@@ -2,6 +2,7 @@
 #include "scenes/MenuCursor.h"
 #include "scenes/Scene_Title.h"
 #include "state/Save.h"
+#include "text/Texts.h"
 
 void Scene_Title::UpdateDifficulty() {
     if (MoveMenuCursor(difficultyCursor_, 2)) kit().PlaySound(selectSound_, false);
@@ -19,8 +20,8 @@ void Scene_Title::DrawDifficulty() {
     kit().DrawImage(40, 200, menuCells_[2 * menuCursor_], true);
     kit().DrawImage(60, 280, difficultyCells_[difficultyCursor_ == 0 ? 0 : 1], true);
     kit().DrawImage(60, 330, difficultyCells_[difficultyCursor_ == 1 ? 2 : 3], true);
-    kit().DrawText(50, 400, textColor_, "難易度を 選択してください");
-    kit().DrawText(50, 430, textColor_, "変更は いつでも 可能です");
-    kit().DrawText(50, 460, textColor_, "変更する 場合は 一度 この タイトル画面に 戻って");
-    kit().DrawText(50, 480, textColor_, "「続きから」を 選び 選択しなおしてください");
+    kit().DrawText(50, 400, textColor_, Text(TextId::ChooseDifficulty));
+    kit().DrawText(50, 430, textColor_, Text(TextId::DifficultyChangesAnyTime));
+    kit().DrawText(50, 460, textColor_, Text(TextId::DifficultyHowToChange));
+    kit().DrawText(50, 480, textColor_, Text(TextId::DifficultyHowToChangeEnd));
 }

@@ -4,6 +4,7 @@
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "scenes/Scene_Title.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -17,14 +18,13 @@ constexpr int ValueX = 300;
 constexpr int FirstRowY = 280;
 constexpr int RowStep = 20;
 
-const std::array<const char*, ButtonCount> SlotLabels = {
-    "↑ / 話す・調べる:",      "↓:",
-    "← / 移動:",              "→ / 移動:",
-    "決定 / ジャンプ:",        "キャンセル / 能力:",
-    "能力+↓ショートカット:",  "能力+↑ショートカット:",
-    "能力+←→ショートカット:", "キャンセル / ポーズ:",
-    "決定:",
+constexpr std::array<TextId, ButtonCount> SlotLabels = {
+    TextId::SlotUp,           TextId::SlotDown,    TextId::SlotLeft,         TextId::SlotRight,
+    TextId::SlotJump,         TextId::SlotAbility, TextId::SlotShortcutDown, TextId::SlotShortcutUp,
+    TextId::SlotShortcutSide, TextId::SlotPause,   TextId::SlotEnter,
 };
+
+const char* SlotLabel(int slot) { return Text(SlotLabels[static_cast<std::size_t>(slot)]); }
 
 int RowY(int row) { return FirstRowY + RowStep * row; }
 
@@ -168,34 +168,34 @@ void Scene_Title::DrawKeyConfig() {
 
 void Scene_Title::DrawSlotLabels(int firstSlot, int lastSlot) {
     for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-        kit().DrawText(LabelX, RowY(slot - firstSlot), textColor_, SlotLabels[slot]);
+        kit().DrawText(LabelX, RowY(slot - firstSlot), textColor_, SlotLabel(slot));
     }
 }
 
 void Scene_Title::DrawChoosingView() {
     const KeyPadIn& keys = KeyPadIn::GetInstance();
     if (keyConfigCursor_ == 0) {
-        kit().DrawText(50, 250, textColor_, "キーボード ");
+        kit().DrawText(50, 250, textColor_, Text(TextId::KeyboardHeading));
         DrawSlotLabels(FirstKeySlot, KeyPassEnd - 1);
         for (int slot = FirstKeySlot; slot < KeyPassEnd; ++slot) {
             kit().DrawFormat(ValueX, RowY(slot), textColor_, "%s", KeyText(keys.keyCode[slot]).c_str());
         }
-        kit().DrawText(LabelX, 460, fixedColor_, SlotLabels[static_cast<int>(ButtonId::Pause)]);
+        kit().DrawText(LabelX, 460, fixedColor_, SlotLabel(static_cast<int>(ButtonId::Pause)));
         kit().DrawText(ValueX, 460, fixedColor_, "Escape");
-        kit().DrawText(LabelX, 480, fixedColor_, SlotLabels[static_cast<int>(ButtonId::Enter)]);
+        kit().DrawText(LabelX, 480, fixedColor_, SlotLabel(static_cast<int>(ButtonId::Enter)));
         kit().DrawText(ValueX, 480, fixedColor_, "Enter");
     } else {
-        kit().DrawText(50, 250, textColor_, "パッド ");
+        kit().DrawText(50, 250, textColor_, Text(TextId::PadHeading));
         DrawSlotLabels(FirstPadSlot, PadPassEnd - 1);
         for (int slot = FirstPadSlot; slot < PadPassEnd; ++slot) {
             kit().DrawFormat(ValueX, RowY(slot - FirstPadSlot), textColor_, "%s",
                              PadText(keys.padMask[slot]).c_str());
         }
     }
-    kit().DrawText(50, 510, textColor_, "←→: キーボード・パッド切り替え");
-    kit().DrawText(50, 530, textColor_, "決定キー: 設定   キャンセルキー: 戻る");
-    kit().DrawText(50, 550, textColor_, "赤字は 設定できません");
-    kit().DrawText(50, 570, textColor_, "パッドは 接続されているときのみ 変更可能です");
+    kit().DrawText(50, 510, textColor_, Text(TextId::KeyConfigSwitchHelp));
+    kit().DrawText(50, 530, textColor_, Text(TextId::KeyConfigKeysHelp));
+    kit().DrawText(50, 550, textColor_, Text(TextId::KeyConfigFixedHelp));
+    kit().DrawText(50, 570, textColor_, Text(TextId::KeyConfigPadHelp));
 }
 
 void Scene_Title::DrawPassView() {
@@ -203,7 +203,8 @@ void Scene_Title::DrawPassView() {
     const bool keyboard = keyConfigMode_ == AssignKeys;
     const int first = keyboard ? FirstKeySlot : FirstPadSlot;
     const int end = keyboard ? KeyPassEnd : PadPassEnd;
-    kit().DrawText(50, 250, textColor_, keyboard ? "キーボード 設定中" : "パッド 設定中");
+    kit().DrawText(50, 250, textColor_,
+                   Text(keyboard ? TextId::KeyboardAssigning : TextId::PadAssigning));
     DrawSlotLabels(first, end - 1);
     for (int slot = first; slot < keyConfigCursor_ && slot < end; ++slot) {
         const std::string name = keyboard ? KeyText(keys.keyCode[slot]) : PadText(keys.padMask[slot]);
@@ -215,11 +216,10 @@ void Scene_Title::DrawPassView() {
         kit().DrawText(ValueX, RowY(keyConfigCursor_ - first), textColor_, "_");
     }
     if (keyboard) {
-        kit().DrawText(50, 510, textColor_, "重複しないように 設定するキーを 入力してください");
-        kit().DrawText(50, 530, textColor_, "Escapeキー Enterキーは 設定できません");
+        kit().DrawText(50, 510, textColor_, Text(TextId::AssignKeysHelp));
+        kit().DrawText(50, 530, textColor_, Text(TextId::AssignKeysFixed));
     } else {
-        kit().DrawText(50, 510, textColor_, "重複しないように 設定するボタンを 入力してください");
-        kit().DrawText(50, 530, textColor_,
-                       "能力の三つのショートカットは それぞれ決定キーの入力で 未設定にできます");
+        kit().DrawText(50, 510, textColor_, Text(TextId::AssignButtonsHelp));
+        kit().DrawText(50, 530, textColor_, Text(TextId::AssignButtonsShortcuts));
     }
 }

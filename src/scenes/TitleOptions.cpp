@@ -6,11 +6,12 @@
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "scenes/MenuCursor.h"
+#include "text/Texts.h"
 
 namespace {
 
 // The screen's layout, all in one place. Everything stays left of the title
-// picture, which starts at x = 430.
+// picture, which starts at x = 430 (x = 474 from y = 450 down).
 constexpr int MarkerX = 40;
 constexpr int LabelX = 60;
 constexpr int ValueX = 310;
@@ -20,13 +21,15 @@ constexpr int HelpX = 50;
 constexpr int FirstHelpY = 510;
 constexpr int HelpStep = 20;
 
-constexpr std::array<const char*, TitleOptions::RowCount> RowLabels = {
-    "画面", "拡大", "BGM 音量", "効果音 音量", "フォーカスが外れたら一時停止", "もどる",
+constexpr std::array<TextId, TitleOptions::RowCount> RowLabels = {
+    TextId::OptionDisplay,       TextId::OptionScaling,          TextId::OptionMusicVolume,
+    TextId::OptionEffectsVolume, TextId::OptionPauseOnFocusLoss, TextId::OptionLanguage,
+    TextId::OptionBack,
 };
-constexpr std::array<const char*, 3> HelpLines = {
-    "↑↓: 項目の選択   ←→: 変更",
-    "キャンセルキー: もどる (設定を保存)",
-    "F11 / Alt+Enter: 全画面の切り替え",
+constexpr std::array<TextId, 3> HelpLines = {
+    TextId::OptionsChooseHelp,
+    TextId::OptionsBackHelp,
+    TextId::OptionsFullscreenHelp,
 };
 
 // Moves `value` by `step` within low..high; false when it stays.
@@ -95,6 +98,9 @@ void TitleOptions::Change(int step) {
             settings_.pauseOnFocusLoss = !off;
             break;
         }
+        case LanguageRow:
+            changed = ChangeLanguage(step);
+            break;
         default:
             break;
     }
@@ -120,16 +126,31 @@ bool TitleOptions::ChangeDisplay(int step) {
     return true;
 }
 
+// The language changes the menus at once and the story from its next talk.
+// Only a change made here is kept in settings.ini; one given on the command
+// line holds for its run.
+bool TitleOptions::ChangeLanguage(int step) {
+    const auto current = std::find(AllLanguages.begin(), AllLanguages.end(), CurrentLanguage());
+    int choice = static_cast<int>(current - AllLanguages.begin());
+    if (!Step(choice, step, 0, static_cast<int>(AllLanguages.size()) - 1)) return false;
+    settings_.language = AllLanguages[static_cast<std::size_t>(choice)];
+    SetLanguage(*settings_.language);
+    return true;
+}
+
 std::string TitleOptions::ValueText(int row) const {
     switch (row) {
         case DisplayRow:
             return settings_.display.fullscreen
-                       ? "フルスクリーン"
-                       : "ウィンドウ x" + std::to_string(settings_.display.windowScale);
-        case ScalingRow: return settings_.smooth ? "なめらか" : "くっきり";
+                       ? Text(TextId::DisplayFullscreen)
+                       : FormattedText(TextId::DisplayWindowFormat, settings_.display.windowScale);
+        case ScalingRow:
+            return Text(settings_.smooth ? TextId::ScalingSmooth : TextId::ScalingSharp);
         case MusicRow: return std::to_string(settings_.musicVolume);
         case EffectsRow: return std::to_string(settings_.effectsVolume);
-        case FocusPauseRow: return settings_.pauseOnFocusLoss ? "オン" : "オフ";
+        case FocusPauseRow:
+            return Text(settings_.pauseOnFocusLoss ? TextId::SwitchOn : TextId::SwitchOff);
+        case LanguageRow: return LanguageName(CurrentLanguage());
         default: return "";
     }
 }
@@ -138,12 +159,12 @@ void TitleOptions::Draw() const {
     for (int row = 0; row < RowCount; ++row) {
         const int y = FirstRowY + RowStep * row;
         if (row == cursor_) kit().DrawText(MarkerX, y, textColor_, "▶");
-        kit().DrawText(LabelX, y, textColor_, RowLabels[row]);
+        kit().DrawText(LabelX, y, textColor_, Text(RowLabels[static_cast<std::size_t>(row)]));
         const std::string value = ValueText(row);
         if (!value.empty()) kit().DrawText(ValueX, y, textColor_, value);
     }
     for (std::size_t line = 0; line < HelpLines.size(); ++line) {
         kit().DrawText(HelpX, FirstHelpY + HelpStep * static_cast<int>(line), textColor_,
-                       HelpLines[line]);
+                       Text(HelpLines[line]));
     }
 }

@@ -5,12 +5,21 @@
 #include "kit/Kit.h"
 #include "state/Settings.h"
 
-// The options screen of the title: display, scaling, the two volumes and
-// pausing on focus loss. Up and Down choose a row, Left and Right change its
+// The options screen of the title: display, scaling, the two volumes,
+// pausing on focus loss and the language. Up and Down choose a row, Left and Right change its
 // value at once; the settings are saved when the screen is left.
 class TitleOptions {
 public:
-    enum Row { DisplayRow, ScalingRow, MusicRow, EffectsRow, FocusPauseRow, BackRow, RowCount };
+    enum Row {
+        DisplayRow,
+        ScalingRow,
+        MusicRow,
+        EffectsRow,
+        FocusPauseRow,
+        LanguageRow,
+        BackRow,
+        RowCount
+    };
     // The title's select sound marks every move and every change.
     TitleOptions(int selectSound, Color textColor);
 
@@ -25,6 +34,7 @@ private:
     void Leave();
     void Change(int step);
     bool ChangeDisplay(int step);
+    bool ChangeLanguage(int step);
     std::string ValueText(int row) const;
 
     int selectSound_;

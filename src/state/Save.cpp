@@ -8,6 +8,7 @@
 #include "kit/Kit.h"
 #include "kit/LittleEndian.h"
 #include "kit/Places.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -30,9 +31,6 @@ constexpr std::size_t FileSize = 16;
 constexpr std::size_t CounterOffset = 4;
 constexpr std::size_t WordsOffset = 8;
 constexpr std::size_t WordCount = 4;
-
-constexpr const char* ErrorCaption = "エラー";
-constexpr const char* InvalidText = "セーブデータが正しくありません\nゲームを開始できません";
 
 // The saved fields as they come back from the file: one byte each, and the
 // counter in full.
@@ -78,16 +76,18 @@ CheckWords ComputeCheckWords(const Stored& s) {
 
 std::uint32_t LowByte(std::int32_t value) { return static_cast<std::uint32_t>(value) & 0xFFu; }
 
-void ShowError(const char* text) { kit().ShowMessage(text, ErrorCaption, MessageKind::Error); }
+void ShowError(TextId text) {
+    kit().ShowMessage(Text(text), Text(TextId::ErrorCaption), MessageKind::Error);
+}
 
 }  // namespace
 
 bool Save::Load(int mode) {
     if (mode == 0) {
         if (ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing) {
-            const MessageAnswer answer = kit().ShowMessage(
-                "以前のセーブデータがある場合は消えてしまいます\nよろしいですか?", "確認",
-                MessageKind::YesNo);
+            const MessageAnswer answer =
+                kit().ShowMessage(Text(TextId::OverwriteSaveQuestion), Text(TextId::ConfirmCaption),
+                                  MessageKind::YesNo);
             if (answer != MessageAnswer::Yes) return false;
         }
         progress = 0;
@@ -99,15 +99,15 @@ bool Save::Load(int mode) {
 
     const FileHead file = ReadFileHead(SavePath(Path), FileSize);
     if (file.status == FileHead::Status::Missing) {
-        ShowError("セーブデータはありません");
+        ShowError(TextId::NoSaveData);
         return false;
     }
     if (file.status == FileHead::Status::DeviceError) {
-        ShowError("セーブデータ読み取り時にエラーが発生しました");
+        ShowError(TextId::SaveReadError);
         return false;
     }
     if (file.bytes.size() < FileSize) {
-        ShowError(InvalidText);
+        ShowError(TextId::SaveDataInvalid);
         return false;
     }
     const unsigned char* bytes = file.bytes.data();
@@ -117,7 +117,7 @@ bool Save::Load(int mode) {
     const CheckWords expected = ComputeCheckWords(read);
     for (std::size_t i = 0; i < WordCount; ++i) {
         if (ReadLittleEndian(bytes + WordsOffset + 2 * i, 2) != expected[i]) {
-            ShowError(InvalidText);
+            ShowError(TextId::SaveDataInvalid);
             return false;
         }
     }
@@ -143,7 +143,7 @@ void Save::Write() {
     AppendLittleEndian(bytes, out.blessingCount ^ BlessingMask, 4);
     for (const std::uint16_t word : ComputeCheckWords(out)) AppendLittleEndian(bytes, word, 2);
     if (!WriteWholeFile(SavePath(Path), bytes.data(), bytes.size())) {
-        ShowError("savedata.datの作成に失敗しました");
+        ShowError(TextId::SaveWriteFailed);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "kit/Kit.h"
+#include "text/Language.h"
 
-// The player's display and sound choices, kept in settings.ini in the save
+// The player's display, sound and language choices, kept in settings.ini in the save
 // folder: "key = value" lines under a version line. Every value is read on
 // its own; one that is missing, damaged or out of range keeps its default.
 struct Settings {
@@ -17,6 +19,8 @@ struct Settings {
     int musicVolume = MaxVolume;
     int effectsVolume = MaxVolume;
     bool pauseOnFocusLoss = true;
+    // None until the game first starts, when the locale chooses it.
+    std::optional<Language> language;
 
     bool operator==(const Settings&) const = default;
 };

@@ -43,6 +43,8 @@ void ReadLine(std::string_view key, std::string_view value, Settings& settings) 
         ReadNumber(value, 0, MaxVolume, settings.effectsVolume);
     } else if (key == "pause_on_focus_loss") {
         ReadSwitch(value, settings.pauseOnFocusLoss);
+    } else if (key == "language") {
+        if (const auto language = LanguageOfCode(value)) settings.language = language;
     }
 }
 
@@ -76,5 +78,9 @@ std::string FormatSettings(const Settings& settings) {
                   Settings::Version, settings.display.fullscreen ? 1 : 0, settings.display.windowScale,
                   settings.smooth ? 1 : 0, settings.musicVolume, settings.effectsVolume,
                   settings.pauseOnFocusLoss ? 1 : 0);
-    return text;
+    std::string formatted = text;
+    if (settings.language) {
+        formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
+    }
+    return formatted;
 }

@@ -45,8 +45,35 @@ TEST(CommandLineTest, ReadsTheOptions) {
     }
 }
 
+TEST(CommandLineTest, ReadsTheLanguage) {
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::optional<Language> language;
+    } cases[] = {
+        {{}, Action::Play, std::nullopt},
+        {{"--lang", "en"}, Action::Play, Language::English},
+        {{"--lang", "ja"}, Action::Play, Language::Japanese},
+        {{"--lang", "ja", "--fullscreen", "--lang", "en"}, Action::Play, Language::English},
+        {{"--lang"}, Action::Refuse, std::nullopt},
+        {{"--lang", "fr"}, Action::Refuse, std::nullopt},
+        {{"--lang", "EN"}, Action::Refuse, std::nullopt},
+        {{"--lang", "--fullscreen"}, Action::Refuse, std::nullopt},
+        {{"--lang=en"}, Action::Refuse, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) shown += argument + " ";
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown;
+        EXPECT_EQ(line.language, c.language) << shown;
+        EXPECT_EQ(line.problem.empty(), c.action != Action::Refuse) << shown;
+    }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheVersionComesFromTheBuild) {
-    for (const char* option : {"--fullscreen", "--window N", "--help", "--version"}) {
+    for (const char* option :
+         {"--fullscreen", "--window N", "--lang LANG", "--help", "--version"}) {
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(VersionText(), "verdelune 2.0.0\n");

@@ -102,7 +102,7 @@ TEST_F(GameLoopTest, SetsUpTheWindowAndEndsWhenItCloses) {
 
 TEST_F(GameLoopTest, StartRefusedShowsTheMessageAndExitsCleanly) {
     headless().FailStart(true);
-    EXPECT_EQ(RunGame(ProbeFactory(log_)), 0);
+    EXPECT_EQ(RunGame(ProbeFactory(log_), std::nullopt, Language::Japanese), 0);
 
     ASSERT_EQ(headless().messages().size(), 1u);
     EXPECT_EQ(headless().messages()[0].text, "二重起動はできません");
@@ -111,6 +111,32 @@ TEST_F(GameLoopTest, StartRefusedShowsTheMessageAndExitsCleanly) {
     EXPECT_TRUE(log_.entries.empty());
     EXPECT_EQ(headless().flips(), 0);
     EXPECT_FALSE(headless().ended());
+}
+
+// The language is in force before the kit starts, so even the refusal of a
+// second copy speaks it; the command line's holds for its run only.
+TEST_F(GameLoopTest, StartsInTheCommandLinesLanguageElseThePlayersChoice) {
+    const struct {
+        std::optional<Language> chosen;       // settings.ini
+        std::optional<Language> commandLine;  // --lang
+        const char* refusal;
+    } cases[] = {
+        {Language::English, std::nullopt, "Verdelune is already running."},
+        {Language::Japanese, std::nullopt, "二重起動はできません"},
+        {Language::Japanese, Language::English, "Verdelune is already running."},
+        {Language::English, Language::Japanese, "二重起動はできません"},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.language = c.chosen;
+        ASSERT_TRUE(SaveSettings(settings));
+        headless().ClearRecords();
+        headless().FailStart(true);
+        RunGame(ProbeFactory(log_), std::nullopt, c.commandLine);
+        ASSERT_EQ(headless().messages().size(), 1u);
+        EXPECT_EQ(headless().messages()[0].text, c.refusal);
+        EXPECT_EQ(LoadSettings(), settings) << "the file keeps the player's choice";
+    }
 }
 
 TEST_F(GameLoopTest, ClosingDuringATransitionReleasesTheSceneAndTheLattice) {

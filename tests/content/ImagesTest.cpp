@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,23 @@ TEST(Images, TransitionTileIsSolidInsideItsDiamond) {
         }
     }
     EXPECT_EQ(tile->Alpha(0, 0), 0);
+}
+
+// The English pictures stand in for the Japanese ones cell for cell: each has
+// its twin's size, and the ones with words are all there.
+TEST(Images, EnglishPicturesHaveTheirTwinsSizes) {
+    std::set<std::string> english;
+    for (const auto& entry : std::filesystem::directory_iterator(ImageDir() + "../en/img")) {
+        english.insert(entry.path().filename().string());
+    }
+    EXPECT_TRUE(english.count("titlemenu.png") && english.count("titlelogo.png"));
+    for (const std::string& name : english) {
+        const auto translated = Load("../en/img/" + name);
+        const auto twin = Load(name);
+        ASSERT_TRUE(translated && twin) << name;
+        EXPECT_EQ(translated->width, twin->width) << name;
+        EXPECT_EQ(translated->height, twin->height) << name;
+    }
 }
 
 }  // namespace

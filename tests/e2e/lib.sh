@@ -12,10 +12,14 @@ in_virtual_display() {
 }
 
 # What every run of the game under test shares: the renderer the player's
-# machine without a GPU gets, no sound card, the C locale (where a system
-# message box shows Japanese as mojibake).
+# machine without a GPU gets, no sound card, and a Japanese locale name, which
+# chooses the game's Japanese; the machine need not have that locale, so the
+# C library stays in C (where a system message box shows Japanese as
+# mojibake). english_window.sh runs the game in English.
 game_environment() {
-  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=C LC_ALL=C
+  export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=C
+  # Bash itself warns that it cannot switch to a locale the machine lacks.
+  { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
   # In a sanitizer build: D-Bus and the X libraries that SDL loads and unloads
   # keep allocations until exit, out of reach of suppressions. Memory errors
   # still abort the game; the game's own leaks are the unit tests' business.
@@ -217,8 +221,15 @@ like_expected() {
   less "$error" 0.03
 }
 
-# Fails unless the screenshot looks like expected/NAME.png.
+# Fails unless the screenshot looks like expected/NAME.png. With
+# VERDELUNE_E2E_MAKE_EXPECTED=1 it makes expected/NAME.png from the screenshot
+# instead (look at each before committing it).
 expect_like_expected() {
+  if [ -n "${VERDELUNE_E2E_MAKE_EXPECTED:-}" ]; then
+    cp "$2" "$expected/$1.png"
+    echo "$1: made expected/$1.png from $2"
+    return 0
+  fi
   local shown=yes
   like_expected "$1" "$2" || shown=""
   echo "$1: normalised RMSE $error"

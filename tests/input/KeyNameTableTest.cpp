@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/KeyNameTable.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -32,6 +33,24 @@ TEST(KeyNameTableTest, NamesPadButtonsButNotDirections) {
     EXPECT_EQ(names.PadName(0x2000).value_or("?"), "ボタン10");
     EXPECT_EQ(names.PadName(static_cast<int>(0x80000000u)).value_or("?"), "ボタン28");
     for (int direction : {0x1, 0x2, 0x4, 0x8, 0x30}) EXPECT_FALSE(names.PadName(direction)) << direction;
+}
+
+// Names that are words follow the language the table is made in; the keys'
+// own names stay as they are.
+TEST(KeyNameTableTest, WordsComeInTheCurrentLanguage) {
+    SetLanguage(Language::English);
+    const KeyNameTable names;
+    SetLanguage(Language::Japanese);
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {
+        {200, "Up Arrow"}, {157, "Right Ctrl"}, {42, "Left Shift"}, {181, "Keypad /"},
+        {82, "Keypad 0"},  {57, "Space"},       {44, "Z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(names.KeyName(c.code).value_or("?"), c.name) << c.code;
+    EXPECT_EQ(names.PadName(0).value_or("?"), "None");
+    EXPECT_EQ(names.PadName(0x2000).value_or("?"), "Button 10");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "ReplayRunner.h"
@@ -12,25 +13,54 @@ std::string Env(const char* name) {
     return value != nullptr ? value : "";
 }
 
+struct Route {
+    const char* difficulty;
+    Language language;
+};
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.difficulty << " " << LanguageCode(route.language);
+}
+
 // Each route plays the whole game on one difficulty: new game from the title,
 // every story step, a pause-save and continue, the ending and the title again.
-// The milestones are the `expect` lines of the script.
-class PlaythroughTest : public testing::TestWithParam<const char*> {};
+// The milestones are the `expect` lines of the script. The English game takes
+// the same route, with its own pictures where it has them.
+class PlaythroughTest : public testing::TestWithParam<Route> {};
 
 TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
-    const replay::Script script = replay::Load(std::string(REPLAY_DIR) + "/" + GetParam() + ".replay");
+    const Route route = GetParam();
+    const replay::Script script =
+        replay::Load(std::string(REPLAY_DIR) + "/" + route.difficulty + ".replay");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     replay::Options options;
     options.dataDir = Env("VERDELUNE_DATA_DIR");
+    options.language = route.language;
+    int englishDraws = 0;
+    options.watch = [&englishDraws](int, const replay::GameView&, const HeadlessKit& kit) {
+        for (const DrawRecord& draw : kit.draws()) {
+            if (kit.ImagePath(draw.image).starts_with("data/en/")) ++englishDraws;
+        }
+        return true;
+    };
     const replay::Outcome outcome = replay::Run(script, options);
     EXPECT_TRUE(outcome.passed) << outcome.failure;
     EXPECT_EQ(outcome.last.scene, 0) << "ends on the title";
     EXPECT_EQ(outcome.last.endings, 1) << "the ending was reached once";
+    EXPECT_EQ(englishDraws > 0, route.language == Language::English)
+        << englishDraws << " English pictures drawn";
     RecordProperty("frames", outcome.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest, testing::Values("easy", "hard"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest,
+                         testing::Values(Route{"easy", Language::Japanese},
+                                         Route{"hard", Language::Japanese},
+                                         Route{"easy", Language::English},
+                                         Route{"hard", Language::English}),
+                         [](const testing::TestParamInfo<Route>& info) {
+                             // The Japanese routes keep the names they always had.
+                             const std::string name = info.param.difficulty;
+                             return info.param.language == Language::Japanese ? name : name + "_en";
+                         });
 
 }  // namespace

@@ -83,6 +83,7 @@ Outcome Run(const Script& script, const Options& options) {
     auto backend = std::make_unique<ReplayKit>();
     ReplayKit& keyboard = *backend;
     StartFreshGame(std::move(backend));
+    SetLanguage(options.language);
 
     BaseScene* current = nullptr;
     int endings = 0;

@@ -51,8 +51,10 @@ TEST_F(TitleOptionsTest, TheFourthMenuItemOpensTheRowsWithTheirValues) {
     }
     EXPECT_TRUE(headed);
     const std::vector<std::string> labels = {"画面", "拡大", "BGM 音量", "効果音 音量",
-                                             "フォーカスが外れたら一時停止", "もどる"};
-    const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン", ""};
+                                             "フォーカスが外れたら一時停止", "言語 / Language",
+                                             "もどる"};
+    const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン",
+                                             "日本語", ""};
     for (int row = 0; row < Row::RowCount; ++row) {
         EXPECT_EQ(Label(row), labels[row]);
         EXPECT_EQ(Value(row), values[row]);
@@ -84,6 +86,8 @@ TEST_F(TitleOptionsTest, LeftAndRightChangeEachRowAtOnceAndStopAtItsEnds) {
         {Row::EffectsRow, std::vector<int>(12, KeyLeft), "0", 10},
         {Row::EffectsRow, {KeyRight}, "1", 1},
         {Row::FocusPauseRow, {KeyRight, KeyRight}, "オフ", 1},
+        {Row::LanguageRow, {KeyRight, KeyRight}, "English", 1},
+        {Row::LanguageRow, {KeyLeft, KeyLeft}, "日本語", 1},
         {Row::BackRow, {KeyLeft, KeyRight}, "", 0},
     };
     for (const auto& c : cases) {
@@ -174,6 +178,49 @@ TEST_F(TitleOptionsTest, OpensWithTheSavedSettingsAndTheDisplayInForce) {
     EXPECT_EQ(left.display, (DisplayMode{2, false}));
     EXPECT_EQ(left.musicVolume, 4);
     EXPECT_TRUE(left.smooth);
+}
+
+// The menus change at once, pictures too; the choice is kept on leaving.
+TEST_F(TitleOptionsTest, TheLanguageRowSwitchesTheMenusAtOnceAndIsKept) {
+    WritePng("data/en/img/titlemenu.png", 500, 250);
+    OpenOptions();
+    const int pictures = headless().LiveImageCount();
+    ToRow(Row::LanguageRow);
+    Tap(KeyRight);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(Label(Row::DisplayRow), "Display");
+    EXPECT_EQ(Value(Row::ScalingRow), "Sharp");
+    EXPECT_EQ(Label(Row::LanguageRow), "言語 / Language");
+    EXPECT_EQ(Value(Row::LanguageRow), "English");
+    bool englishHeading = false;
+    for (const DrawRecord& record : headless().draws()) {
+        if (record.x == 40 && record.y == 200) {
+            englishHeading = headless().ImagePath(record.image) == "data/en/img/titlemenu.png";
+        }
+    }
+    EXPECT_TRUE(englishHeading) << "the title's pictures follow the language";
+    EXPECT_FALSE(std::filesystem::exists("settings.ini")) << "kept on leaving, as every choice";
+    Tap(KeyEscape);
+    EXPECT_EQ(LoadSettings().language, Language::English);
+    EXPECT_EQ(headless().LiveImageCount(), pictures) << "the Japanese pictures were let go";
+}
+
+// A language given for one run (--lang) is not the player's choice: leaving
+// the screen keeps the file's.
+TEST_F(TitleOptionsTest, ALanguageForOneRunIsNotWrittenBack) {
+    Settings saved;
+    saved.language = Language::Japanese;
+    ASSERT_TRUE(SaveSettings(saved));
+    SetLanguage(Language::English);
+    title = std::make_unique<Scene_Title>(&changer);
+    OpenOptions();
+    EXPECT_EQ(Value(Row::LanguageRow), "English");
+    ToRow(Row::MusicRow);
+    Tap(KeyLeft);
+    Tap(KeyEscape);
+    EXPECT_EQ(LoadSettings().language, Language::Japanese);
+    EXPECT_EQ(LoadSettings().musicVolume, 9);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
 }
 
 }  // namespace

@@ -56,12 +56,13 @@ TEST(SettingsTextTest, ABadValueKeepsItsDefaultAlone) {
         const char* text;
         Settings expected;
     } otherCases[] = {
-        {"window_scale = 4\nfullscreen = 1", {{1, true}, false, 10, 10, true}},
-        {"window_scale = 0\nfullscreen = 2", {{1, false}, false, 10, 10, true}},
-        {"window_scale = 3\nsmooth_scaling = yes", {{3, false}, false, 10, 10, true}},
-        {"pause_on_focus_loss = 0\nsmooth_scaling = 1", {{1, false}, true, 10, 10, false}},
+        {"window_scale = 4\nfullscreen = 1", {{1, true}, false, 10, 10, true, std::nullopt}},
+        {"window_scale = 0\nfullscreen = 2", {{1, false}, false, 10, 10, true, std::nullopt}},
+        {"window_scale = 3\nsmooth_scaling = yes", {{3, false}, false, 10, 10, true, std::nullopt}},
+        {"pause_on_focus_loss = 0\nsmooth_scaling = 1",
+         {{1, false}, true, 10, 10, false, std::nullopt}},
         // A later version's file: its known keys still count, new ones are ignored.
-        {"version = 7\nwindow_scale = 2\nhdr = 1", {{2, false}, false, 10, 10, true}},
+        {"version = 7\nwindow_scale = 2\nhdr = 1", {{2, false}, false, 10, 10, true, std::nullopt}},
     };
     for (const auto& c : otherCases) EXPECT_EQ(ParseSettings(c.text), c.expected) << c.text;
 }
@@ -76,6 +77,33 @@ TEST(SettingsTextTest, AnythingElseGivesTheDefaults) {
         std::string(5000, '='),
     };
     for (const std::string& text : damaged) EXPECT_EQ(ParseSettings(text), Settings{}) << text;
+}
+
+// The language is kept only once the player has chosen one.
+TEST(SettingsTextTest, KeepsTheLanguageOnlyOnceChosen) {
+    EXPECT_EQ(FormatSettings(Settings{}).find("language"), std::string::npos);
+    for (const Language language : AllLanguages) {
+        Settings chosen = Changed();
+        chosen.language = language;
+        const std::string text = FormatSettings(chosen);
+        EXPECT_NE(text.find(std::string("language = ") + LanguageCode(language) + "\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(ParseSettings(text), chosen);
+    }
+    const struct {
+        const char* text;
+        std::optional<Language> language;
+    } cases[] = {
+        {"language = en", Language::English},
+        {"language=ja\r\n", Language::Japanese},
+        {"language = ja\nlanguage = fr", Language::Japanese},
+        {"language = fr", std::nullopt},
+        {"language = EN", std::nullopt},
+        {"language = ", std::nullopt},
+        {"language = en_US", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).language, c.language) << c.text;
 }
 
 class SettingsFileTest : public GameTest {};

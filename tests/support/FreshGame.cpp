@@ -7,12 +7,14 @@
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
+#include "text/Language.h"
 
 HeadlessKit& StartFreshGame(std::unique_ptr<HeadlessKit> kit) {
     HeadlessKit& headless = *kit;
     InstallKit(std::move(kit));
 
     SetPlaces("data", "");
+    SetLanguage(Language::Japanese);
     KeyPadIn::GetInstance().Reset();
     Save::GetInstance().Reset();
     Music& music = Music::GetInstance();

@@ -1,9 +1,9 @@
 #include "kit/sdl/DialogChoice.h"
 
 namespace {
-constexpr DialogButton OkButtons[] = {{"OK", MessageAnswer::Ok}};
-constexpr DialogButton YesNoButtons[] = {{"はい", MessageAnswer::Yes},
-                                         {"いいえ", MessageAnswer::No}};
+constexpr DialogButton OkButtons[] = {{TextId::AnswerOk, MessageAnswer::Ok}};
+constexpr DialogButton YesNoButtons[] = {{TextId::AnswerYes, MessageAnswer::Yes},
+                                         {TextId::AnswerNo, MessageAnswer::No}};
 }  // namespace
 
 std::span<const DialogButton> ButtonsOf(MessageKind kind) {

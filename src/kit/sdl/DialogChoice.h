@@ -3,10 +3,11 @@
 #include <span>
 
 #include "kit/Kit.h"
+#include "text/TextId.h"
 
 // The buttons of a message box, left to right.
 struct DialogButton {
-    const char* label;
+    TextId label;  // in the game's current language
     MessageAnswer answer;
 };
 

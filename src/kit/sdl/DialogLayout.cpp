@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kit/sdl/DialogChoice.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -110,9 +111,10 @@ DialogLayout LayOutDialog(const std::string& text, const std::string& caption, M
     int x = (width - buttonsWidth) / 2;
     for (const DialogButton& button : buttons) {
         const DialogRect rect{x, buttonsTop, ButtonWidth, ButtonHeight};
-        const int labelX = x + (ButtonWidth - measure(button.label)) / 2;
+        const std::string label = Text(button.label);
+        const int labelX = x + (ButtonWidth - measure(label)) / 2;
         const int labelY = buttonsTop + (ButtonHeight - lineHeight) / 2;
-        layout.buttons.push_back({{button.label, labelX, labelY}, rect});
+        layout.buttons.push_back({{label, labelX, labelY}, rect});
         x += ButtonWidth + ButtonGap;
     }
     return layout;

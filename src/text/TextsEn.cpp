@@ -1,0 +1,110 @@
+#include <array>
+#include <cstdio>
+
+#include "text/Texts.h"
+
+namespace {
+
+// The screens beside the title picture leave about 47 characters of the
+// game's font to a line above y = 450 and 53 to y = 500; the options' values
+// 15; the key configuration's labels 30.
+constexpr TextEntry Entries[] = {
+    {TextId::ChooseDifficulty, "Choose the difficulty."},
+    {TextId::DifficultyChangesAnyTime, "You can change it at any time."},
+    {TextId::DifficultyHowToChange, "To change it, come back to this title screen,"},
+    {TextId::DifficultyHowToChangeEnd, "pick \"Continue\" and choose again."},
+
+    {TextId::SlotUp, "↑ / Talk, look:"},
+    {TextId::SlotDown, "↓:"},
+    {TextId::SlotLeft, "← / Walk:"},
+    {TextId::SlotRight, "→ / Walk:"},
+    {TextId::SlotJump, "Confirm / Jump:"},
+    {TextId::SlotAbility, "Cancel / Ability:"},
+    {TextId::SlotShortcutDown, "Ability+↓ shortcut:"},
+    {TextId::SlotShortcutUp, "Ability+↑ shortcut:"},
+    {TextId::SlotShortcutSide, "Ability+←→ shortcut:"},
+    {TextId::SlotPause, "Cancel / Pause:"},
+    {TextId::SlotEnter, "Confirm:"},
+    {TextId::KeyboardHeading, "Keyboard"},
+    {TextId::PadHeading, "Gamepad"},
+    {TextId::KeyboardAssigning, "Keyboard: assigning keys"},
+    {TextId::PadAssigning, "Gamepad: assigning buttons"},
+    {TextId::KeyConfigSwitchHelp, "←→: switch between keyboard and gamepad"},
+    {TextId::KeyConfigKeysHelp, "Confirm key: assign   Cancel key: back"},
+    {TextId::KeyConfigFixedHelp, "Controls in red cannot be changed."},
+    {TextId::KeyConfigPadHelp, "A gamepad can be set up only while it is connected."},
+    {TextId::AssignKeysHelp, "Press a key for each action, no key twice."},
+    {TextId::AssignKeysFixed, "Escape and Enter cannot be assigned."},
+    {TextId::AssignButtonsHelp, "Press a button for each action, no button twice."},
+    {TextId::AssignButtonsShortcuts,
+     "Press the confirm key to leave an ability shortcut unassigned."},
+    {TextId::LeftKeyFormat, "Left %s"},
+    {TextId::RightKeyFormat, "Right %s"},
+    {TextId::KeypadKeyFormat, "Keypad %s"},
+    {TextId::ArrowLeftKey, "Left Arrow"},
+    {TextId::ArrowUpKey, "Up Arrow"},
+    {TextId::ArrowRightKey, "Right Arrow"},
+    {TextId::ArrowDownKey, "Down Arrow"},
+    {TextId::PadButtonFormat, "Button %d"},
+    {TextId::PadButtonUnset, "None"},
+
+    {TextId::OptionDisplay, "Display"},
+    {TextId::OptionScaling, "Scaling"},
+    {TextId::OptionMusicVolume, "Music volume"},
+    {TextId::OptionEffectsVolume, "Effects volume"},
+    {TextId::OptionPauseOnFocusLoss, "Pause when in background"},
+    {TextId::OptionLanguage, "言語 / Language"},
+    {TextId::OptionBack, "Back"},
+    {TextId::OptionsChooseHelp, "↑↓: choose   ←→: change"},
+    {TextId::OptionsBackHelp, "Cancel key: back (saves the settings)"},
+    {TextId::OptionsFullscreenHelp, "F11 / Alt+Enter: fullscreen on and off"},
+    {TextId::DisplayFullscreen, "Fullscreen"},
+    {TextId::DisplayWindowFormat, "Window x%d"},
+    {TextId::ScalingSmooth, "Smooth"},
+    {TextId::ScalingSharp, "Sharp"},
+    {TextId::SwitchOn, "On"},
+    {TextId::SwitchOff, "Off"},
+
+    {TextId::PauseDifficultyEasy, "Difficulty: EASY"},
+    {TextId::PauseDifficultyHard, "Difficulty: HARD"},
+    {TextId::PauseSaveTime, "Last saved"},
+    {TextId::PauseNoSaveTime, "The save file could not be read."},
+    {TextId::PauseResume, "Resume"},
+    {TextId::PauseSaveToTitle, "Save and return to the title"},
+    {TextId::PauseSaveAndQuit, "Save and quit"},
+
+    {TextId::BlessingsFormat, "Times blessed: %d"},
+
+    {TextId::ErrorCaption, "Error"},
+    {TextId::ConfirmCaption, "Confirm"},
+    {TextId::OverwriteSaveQuestion, "Starting a new game erases your saved game.\nAre you sure?"},
+    {TextId::NoSaveData, "There is no saved game."},
+    {TextId::SaveReadError, "The saved game could not be read."},
+    {TextId::SaveDataInvalid, "The saved game is damaged.\nIt cannot be continued."},
+    {TextId::SaveWriteFailed, "savedata.dat could not be written."},
+    {TextId::KeyConfigWriteFailed, "keyconfig.dat could not be written."},
+    {TextId::KeyConfigInvalid, "keyconfig.dat is damaged.\nThe default controls are restored."},
+    {TextId::SecondCopyRefused, "Verdelune is already running."},
+    {TextId::AnswerYes, "Yes"},
+    {TextId::AnswerNo, "No"},
+    {TextId::AnswerOk, "OK"},
+};
+
+constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+
+// December 14, 2026, 9:05:03 PM
+std::string DateTime(const LocalTime& time) {
+    const bool knownMonth = time.month >= 1 && time.month <= 12;
+    const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
+    std::array<char, 96> text{};
+    std::snprintf(text.data(), text.size(), "%s %d, %d, %d:%02d:%02d %s",
+                  knownMonth ? MonthNames[static_cast<std::size_t>(time.month - 1)] : "?", time.day,
+                  time.year, hour12, time.minute, time.second, time.hour < 12 ? "AM" : "PM");
+    return text.data();
+}
+
+}  // namespace
+
+const LanguageTexts EnglishTexts{Entries, DateTime};
