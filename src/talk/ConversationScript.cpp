@@ -11,9 +11,10 @@ namespace conversation_script {
 
 std::string ScriptPath(int kind, int progress) {
     const int variant = VariantAt(kind, progress);
-    const std::string stem = DataPath("cnv/cnv") + std::to_string(kind);
-    if (variant == NoVariant) return stem + ".dat";
-    return stem + "_" + std::to_string(variant) + ".dat";
+    std::string name = "cnv/cnv" + std::to_string(kind);
+    if (variant != NoVariant) name += "_" + std::to_string(variant);
+    // The whole name goes through DataPath, which picks a language's own file.
+    return DataPath(name + ".dat");
 }
 
 std::string VoicePath(int kind) {

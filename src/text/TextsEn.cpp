@@ -12,7 +12,7 @@ constexpr TextEntry Entries[] = {
     {TextId::ChooseDifficulty, "Choose the difficulty."},
     {TextId::DifficultyChangesAnyTime, "You can change it at any time."},
     {TextId::DifficultyHowToChange, "To change it, come back to this title screen,"},
-    {TextId::DifficultyHowToChangeEnd, "pick \"Continue\" and choose again."},
+    {TextId::DifficultyHowToChangeEnd, "pick Continue and choose again."},
 
     {TextId::SlotUp, "↑ / Talk, look:"},
     {TextId::SlotDown, "↓:"},

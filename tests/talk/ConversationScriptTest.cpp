@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kit/Places.h"
+#include "support/ScratchFolder.h"
 #include "talk/ConversationScript.h"
 #include "talk/Reveal.h"
 
@@ -44,6 +48,18 @@ TEST(ConversationScriptTest, OtherKindsHaveOneScriptAndVoicesSplitAtTen) {
     EXPECT_EQ(conversation_script::VoicePath(0), "data/se/cnv2.wav");
     EXPECT_EQ(conversation_script::VoicePath(9), "data/se/cnv2.wav");
     EXPECT_EQ(conversation_script::VoicePath(10), "data/se/cnv.wav");
+}
+
+// A language's own script is used where it exists, the Japanese one elsewhere.
+TEST(ConversationScriptTest, ALanguagesScriptIsPickedByItsWholeName) {
+    ScratchFolder folder(ScratchFolder::Entered);
+    std::filesystem::create_directories("data/en/cnv");
+    std::ofstream("data/en/cnv/cnv0_3.dat") << "1\r\n";
+    SetDataVariant("en");
+    EXPECT_EQ(ScriptPath(0, 2), "data/en/cnv/cnv0_3.dat");
+    EXPECT_EQ(ScriptPath(0, 0), "data/cnv/cnv0_0.dat");
+    SetDataVariant("");
+    EXPECT_EQ(ScriptPath(0, 2), "data/cnv/cnv0_3.dat");
 }
 
 TEST(ConversationScriptTest, LeadingIntegerReadsAsPercentD) {
