@@ -1,0 +1,171 @@
+#include "MoveSim.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/ISceneChanger.h"
+#include "kit/Places.h"
+#include "input/KeyPadIn.h"
+#include "stage/Chain.h"
+#include "stage/Stage.h"
+#include "state/Save.h"
+
+namespace move_sim {
+namespace {
+
+// Progress at which the player has every ability.
+constexpr int EveryAbility = 8;
+
+class NoScenes : public ISceneChanger {
+public:
+    void ChangeScene(SceneId) override {}
+};
+
+NoScenes noScenes;
+
+void Hold(std::array<int, ButtonCount>& holds, ButtonId button, bool down) {
+    int& frames = holds[static_cast<std::size_t>(button)];
+    frames = down ? frames + 1 : 0;
+}
+
+}  // namespace
+
+Runner::SaveSink::SaveSink() : dataFolder_(DataPath("")), saveFolder_(SaveFolder()) {
+    // Should no file be made, the saves land in a temporary folder instead.
+    file_ = (std::filesystem::temp_directory_path() / "world_check.XXXXXX").string();
+    const int made = mkstemp(file_.data());
+    if (made >= 0) close(made);
+    SetPlaces(dataFolder_, file_ + "/saves");
+}
+
+Runner::SaveSink::~SaveSink() {
+    SetPlaces(dataFolder_, saveFolder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(file_, ignored);
+}
+
+Runner::Runner(int difficulty) {
+    // The trial leaves the player's record as it found it.
+    Save& save = Save::GetInstance();
+    record_ = {save.difficulty, save.progress, save.stage, save.areaRow, save.areaColumn, save.blessingCount};
+    save.difficulty = difficulty;
+    save.progress = EveryAbility;
+    save.MoveToNewGameArea();
+    stage_ = std::make_unique<Stage>(&noScenes);
+    KeepOnlyCurrents();
+}
+
+Runner::~Runner() {
+    stage_.reset();
+    Save& save = Save::GetInstance();
+    save.difficulty = record_.difficulty;
+    save.progress = record_.progress;
+    save.stage = record_.stage;
+    save.areaRow = record_.areaRow;
+    save.areaColumn = record_.areaColumn;
+    save.blessingCount = record_.blessingCount;
+}
+
+void Runner::KeepOnlyCurrents() {
+    if (!MapObject::HardHitLifts(stage_->stage)) ClearChain(stage_->objects);
+}
+
+void Runner::EnterArea(const world_data::AreaKey& area) {
+    if (Area() == area) return;
+    stage_->stage = std::get<0>(area);
+    stage_->areaRow = std::get<1>(area);
+    stage_->areaColumn = std::get<2>(area);
+    stage_->LoadArea();
+    KeepOnlyCurrents();
+}
+
+State Runner::StandingAt(const world_data::AreaKey& area, double x, double y, int facing) {
+    State state;
+    state.area = area;
+    state.x = x;
+    state.y = y;
+    state.mode = static_cast<int>(PlayerMode::Stand);
+    state.facing = facing;
+    state.charges = Player::AbilityLevel();
+    state.medium = 0;
+    return state;
+}
+
+State Runner::Snapshot() const {
+    const Player& p = *stage_->player;
+    State state;
+    state.area = Area();
+    state.x = stage_->playerX;
+    state.y = stage_->playerY;
+    state.mode = static_cast<int>(p.mode);
+    state.facing = p.facing;
+    state.charges = p.charges;
+    state.timer = p.timer;
+    state.medium = p.medium;
+    state.grace = p.grace;
+    state.abilityActive = p.abilityActive;
+    state.abilityKind = p.abilityKind;
+    state.abilityTimer = p.abilityTimer;
+    for (int b = 0; b < ButtonCount; ++b) state.holds[static_cast<std::size_t>(b)] = KeyPadIn::GetInstance().holdFrames[b];
+    return state;
+}
+
+void Runner::Restore(const State& state) {
+    EnterArea(state.area);
+    Player& p = *stage_->player;
+    stage_->playerX = state.x;
+    stage_->playerY = state.y;
+    stage_->playState = PlayState::Play;
+    stage_->deathEffect.reset();
+    p.mode = static_cast<PlayerMode>(state.mode);
+    p.facing = state.facing;
+    p.charges = state.charges;
+    p.timer = state.timer;
+    p.medium = state.medium;
+    p.grace = state.grace;
+    p.abilityActive = state.abilityActive;
+    p.abilityKind = state.abilityKind;
+    p.abilityTimer = state.abilityTimer;
+    for (int b = 0; b < ButtonCount; ++b) KeyPadIn::GetInstance().holdFrames[b] = state.holds[static_cast<std::size_t>(b)];
+}
+
+Frame Runner::Step(const Keys& keys) {
+    auto& holds = KeyPadIn::GetInstance().holdFrames;
+    std::array<int, ButtonCount> next{};
+    for (int b = 0; b < ButtonCount; ++b) next[static_cast<std::size_t>(b)] = holds[b];
+    Hold(next, ButtonId::Left, keys.direction < 0);
+    Hold(next, ButtonId::Right, keys.direction > 0);
+    Hold(next, ButtonId::Jump, keys.jump);
+    Hold(next, ButtonId::ShortcutDown, keys.highJump);
+    Hold(next, ButtonId::ShortcutUp, keys.glide);
+    Hold(next, ButtonId::ShortcutSide, keys.dash);
+    for (int b = 0; b < ButtonCount; ++b) holds[b] = next[static_cast<std::size_t>(b)];
+
+    const world_data::AreaKey before = Area();
+    stage_->UpdatePlay();
+    if (Area() != before) KeepOnlyCurrents();
+    if (stage_->playState == PlayState::Dead) {
+        stage_->playState = PlayState::Play;
+        stage_->deathEffect.reset();
+        return Frame::Dies;
+    }
+    return Frame::Goes;
+}
+
+world_data::AreaKey Runner::Area() const {
+    return {stage_->stage, stage_->areaRow, stage_->areaColumn};
+}
+
+double Runner::X() const { return stage_->playerX; }
+double Runner::Y() const { return stage_->playerY; }
+
+bool Runner::Grounded() const {
+    const PlayerMode mode = stage_->player->mode;
+    return mode == PlayerMode::Stand || mode == PlayerMode::Walk;
+}
+
+bool Runner::Standing() const { return stage_->player->mode == PlayerMode::Stand; }
+
+}  // namespace move_sim
