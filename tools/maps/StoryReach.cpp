@@ -171,7 +171,10 @@ void ReportStrands(const Routes& routes, const std::vector<bool>& reached, const
             stranded[routes.graph().places[i].area].push_back(static_cast<int>(i));
         }
     }
-    for (const auto& [area, places] : stranded) {
+    for (auto& [area, places] : stranded) {
+        std::sort(places.begin(), places.end(), [&](int a, int b) {
+            return routes.graph().places[static_cast<std::size_t>(a)] < routes.graph().places[static_cast<std::size_t>(b)];
+        });
         std::string where;
         for (std::size_t k = 0; k < places.size() && k < MostNamedPlaces; ++k) {
             const auto& place = routes.graph().places[static_cast<std::size_t>(places[k])];
