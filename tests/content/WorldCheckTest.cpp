@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MapSource.h"
 #include "MapWriter.h"
+#include "QuietKit.h"
 #include "StoryChain.h"
 #include "WorldCheck.h"
 #include "support/GameTest.h"
@@ -34,6 +36,8 @@ class WorldCheckTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The kit the build runs the check with.
+        InstallKit(std::make_unique<QuietKit>());
         ResetSources();
     }
 
