@@ -348,7 +348,8 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
     };
     const std::vector<Case> cases{
         {"the last one on a ledge four cells up, with no ability", {{"area400.map", ledgeArea}}, "1",
-         "EASY, progress 1: the story stops: no character the player can reach moves it on"},
+         "EASY, progress 1: the story stops: no character the player can reach moves it on (out of the player's "
+         "reach: character 4 in area 4 0 0)"},
         {"the same ledge once the high jump is granted", {{"area400.map", ledgeArea}}, "4", ""},
         {"a pit two cells deep with no way out",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(2, '_')) + "hard like easy\n"}}, "1",

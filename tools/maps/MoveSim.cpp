@@ -59,6 +59,7 @@ Runner::Runner(int difficulty) {
 
 Runner::~Runner() {
     stage_.reset();
+    KeyPadIn::GetInstance().holdFrames.fill(0);
     Save& save = Save::GetInstance();
     save.difficulty = record_.difficulty;
     save.progress = record_.progress;

@@ -1,5 +1,6 @@
 #include "StoryChain.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "WorldRules.h"
@@ -22,17 +23,32 @@ struct Offer {
     int type = 0;
     std::string path;
     Script script;
+    bool reachable = true;
 };
 
-// Every character the player can reach at `progress`, with the script it plays then.
+// The characters that would move the story on, or end it, were they within reach.
+std::string OutOfReach(const std::vector<Offer>& talks, int progress) {
+    std::string names;
+    for (const Offer& talk : talks) {
+        const bool moves = std::get<0>(talk.area) == 4 ||
+                           std::any_of(talk.script.sets.begin(), talk.script.sets.end(), [&](int v) { return v > progress; });
+        if (talk.reachable || !talk.script.exists || !moves) continue;
+        names += (names.empty() ? " (out of the player's reach: " : ", ") + std::string("character ") +
+                 std::to_string(talk.type) + " in " + world_data::Name(talk.area);
+    }
+    return names.empty() ? names : names + ")";
+}
+
+// Every character in the areas joined to the new game's at `progress`, with
+// the script it plays then and whether the player can get to it.
 std::vector<Offer> Offers(const world_data::World& world, int difficulty, int progress, const TalkReach* reach) {
     std::vector<Offer> talks;
     for (const AreaKey& key : Reachable(world, difficulty, progress)) {
         const auto& charas = world.areas.at(key).charas;
         for (std::size_t i = 0; i < charas.size(); ++i) {
-            if (reach && !reach->CanTalk(difficulty, progress, key, static_cast<int>(i))) continue;
+            const bool reachable = !reach || reach->CanTalk(difficulty, progress, key, static_cast<int>(i));
             const std::string path = conversation_script::ScriptPath(charas[i].type, progress);
-            talks.push_back(Offer{key, static_cast<int>(i), charas[i].type, path, ReadScript(path)});
+            talks.push_back(Offer{key, static_cast<int>(i), charas[i].type, path, ReadScript(path), reachable});
         }
     }
     return talks;
@@ -49,6 +65,7 @@ bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::s
         const Offer* mover = nullptr;
         const std::vector<Offer> talks = Offers(world, difficulty, progress, reach);
         for (const Offer& talk : talks) {
+            if (!talk.reachable) continue;
             const std::string who = at + "character " + std::to_string(talk.type) + " in " + world_data::Name(talk.area);
             if (!talk.script.exists) {
                 errors.push_back(who + " plays " + talk.path + ", which is missing");
@@ -69,7 +86,8 @@ bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::s
             }
         }
         if (!mover) {
-            errors.push_back(at + "the story stops: no character the player can reach moves it on");
+            errors.push_back(at + "the story stops: no character the player can reach moves it on" +
+                             OutOfReach(talks, progress));
             return false;
         }
         steps.push_back(at + "character " + std::to_string(mover->type) + " in " + world_data::Name(mover->area) +

@@ -234,6 +234,8 @@ void Reach::CheckChain(const story_chain::Chain& chain, std::vector<std::string>
             ReportStrands(routes, Reached(d, talk.progress), routes.Reaching(goals, talk.progress),
                           At(d, talk.progress), Who(world_, talk) + " or the guide", reported, errors);
         }
+        // A story that stops short has said so; the areas beyond follow from it.
+        if (!talks.back().ending) continue;
         const std::set<AreaKey> areas = routes.AreasOf(Reached(d, talks.back().progress), talks.back().progress);
         for (const auto& [key, area] : world_.areas) {
             if (area.present[static_cast<std::size_t>(d)] && !areas.count(key)) {
