@@ -75,8 +75,7 @@ Place PlaceAt(const AreaKey& area, double x, double y) {
 
 class Explorer {
 public:
-    Explorer(const world_data::World& world, int difficulty, Graph& graph)
-        : world_(world), runner_(difficulty), graph_(graph) {
+    Explorer(const world_data::World& world, int difficulty, Graph& graph) : runner_(difficulty), graph_(graph) {
         for (const auto& [key, area] : world.areas) {
             const world_data::Grid* grid = world_data::FindGrid(world, key, difficulty);
             if (!grid) continue;
@@ -174,7 +173,12 @@ private:
         Fly(flight, press);
     }
 
-    void Died(const Flight& flight) { Record(graph_.starts.at(runner_.Area()), true, flight); }
+    // Revives at the start point of the area it died in (an area the world
+    // check could not read has none, and the death leads nowhere known).
+    void Died(const Flight& flight) {
+        const auto start = graph_.starts.find(runner_.Area());
+        if (start != graph_.starts.end()) Record(start->second, true, flight);
+    }
 
     void Branch(const Flight& flight) {
         const State here = runner_.Snapshot();
@@ -219,7 +223,6 @@ private:
         }
     }
 
-    const world_data::World& world_;
     Runner runner_;
     Graph& graph_;
     std::deque<int> queue_;

@@ -32,8 +32,7 @@ struct GateUse {
 // The moves of one difficulty with the gates usable from each place.
 class Routes {
 public:
-    Routes(const world_data::World& world, int difficulty)
-        : world_(world), difficulty_(difficulty), graph_(move_graph::Build(world, difficulty)) {
+    Routes(const world_data::World& world, int difficulty) : world_(world), graph_(move_graph::Build(world, difficulty)) {
         gates_.resize(graph_.places.size());
         for (std::size_t i = 0; i < graph_.places.size(); ++i) FindGates(static_cast<int>(i));
     }
@@ -144,7 +143,6 @@ private:
     }
 
     const world_data::World& world_;
-    int difficulty_;
     Graph graph_;
     std::vector<std::vector<GateUse>> gates_;
 };
