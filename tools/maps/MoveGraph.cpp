@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "MoveSim.h"
-#include "player/PlayerMode.h"
 
 namespace move_graph {
 namespace {
@@ -36,7 +35,9 @@ struct Start {
     int steer;  // frames the direction stays held after the launch
 };
 
-int LevelOf(Launch launch) { return launch == Launch::HighJump ? 2 : launch == Launch::Dash ? 4 : 0; }
+int LevelOf(Launch launch) {
+    return launch == Launch::HighJump ? 2 : launch == Launch::Dash ? 4 : 0;
+}
 int LevelOf(Press press) { return press == Press::AirJump ? 1 : press == Press::Glide ? 3 : 4; }
 
 // Walks one cell or off an edge, jumps from the centre or the edge, high
@@ -45,7 +46,9 @@ int LevelOf(Press press) { return press == Press::AirJump ? 1 : press == Press::
 std::vector<Start> Starts() {
     std::vector<Start> starts{{Launch::Jump, 0, 0, 0}, {Launch::HighJump, 0, 0, 0}};
     for (int d : {-1, 1}) {
-        for (int steer : {AlwaysSteer, 0, ShortSteer}) starts.push_back({Launch::Walk, d, 0, steer});
+        for (int steer : {AlwaysSteer, 0, ShortSteer}) {
+            starts.push_back({Launch::Walk, d, 0, steer});
+        }
         for (int steer : {AlwaysSteer, ShortSteer}) {
             starts.push_back({Launch::Jump, d, 0, steer});
             starts.push_back({Launch::Jump, d, EdgeRunUp, steer});
@@ -75,11 +78,13 @@ Place PlaceAt(const AreaKey& area, double x, double y) {
 
 class Explorer {
 public:
-    Explorer(const world_data::World& world, int difficulty, Graph& graph) : runner_(difficulty), graph_(graph) {
+    Explorer(const world_data::World& world, int difficulty, Graph& graph)
+        : runner_(difficulty), graph_(graph) {
         for (const auto& [key, area] : world.areas) {
             const world_data::Grid* grid = world_data::FindGrid(world, key, difficulty);
             if (!grid) continue;
-            graph_.starts[key] = Add(PlaceAt(key, grid->startX, grid->startY), grid->startX, grid->startY);
+            graph_.starts[key] =
+                Add(PlaceAt(key, grid->startX, grid->startY), grid->startX, grid->startY);
         }
     }
 
@@ -88,9 +93,10 @@ public:
         while (!queue_.empty()) {
             from_ = queue_.front();
             queue_.pop_front();
-            const State root = runner_.StandingAt(graph_.places[static_cast<std::size_t>(from_)].area,
-                                                  graph_.xs[static_cast<std::size_t>(from_)],
-                                                  graph_.ys[static_cast<std::size_t>(from_)], 1);
+            const State root =
+                runner_.StandingAt(graph_.places[static_cast<std::size_t>(from_)].area,
+                                   graph_.xs[static_cast<std::size_t>(from_)],
+                                   graph_.ys[static_cast<std::size_t>(from_)], 1);
             for (const Start& start : starts) Try(root, start);
         }
     }
@@ -115,13 +121,15 @@ private:
         const Place place = PlaceAt(area, x, y);
         if (const auto found = graph_.Find(place)) return *found;
         State drop = runner_.StandingAt(area, place.column * Cell + 30, y - 35, 1);
-        drop.mode = static_cast<int>(PlayerMode::Air);
+        drop.mode = PlayerMode::Air;
         drop.timer = 20;
         runner_.Restore(drop);
         for (int i = 0; i < SettleFrames; ++i) {
             if (runner_.Step(Keys{}) == Frame::Dies) break;
             if (!runner_.Standing()) continue;
-            if (PlaceAt(runner_.Area(), runner_.X(), runner_.Y()) == place) return Add(place, runner_.X(), runner_.Y());
+            if (PlaceAt(runner_.Area(), runner_.X(), runner_.Y()) == place) {
+                return Add(place, runner_.X(), runner_.Y());
+            }
             break;
         }
         return Add(place, x, y);
@@ -129,7 +137,8 @@ private:
 
     void Record(int to, bool dies, const Flight& flight) {
         auto& moves = graph_.moves[static_cast<std::size_t>(from_)];
-        const auto same = std::find_if(moves.begin(), moves.end(), [&](const Move& m) { return m.to == to && m.dies == dies; });
+        const auto same = std::find_if(moves.begin(), moves.end(),
+                                       [&](const Move& m) { return m.to == to && m.dies == dies; });
         if (same == moves.end()) {
             moves.push_back(Move{to, dies, flight.level});
         } else {
@@ -137,7 +146,8 @@ private:
         }
         auto& passes = graph_.passes[static_cast<std::size_t>(from_)];
         for (const AreaKey& area : flight.passed) {
-            const auto seen = std::find_if(passes.begin(), passes.end(), [&](const auto& p) { return p.first == area; });
+            const auto seen = std::find_if(passes.begin(), passes.end(),
+                                           [&](const auto& p) { return p.first == area; });
             if (seen == passes.end()) {
                 passes.emplace_back(area, flight.level);
             } else {
@@ -204,14 +214,19 @@ private:
         bool landed = runner_.Grounded() && !launching;
         bool falling = false;
         for (int i = 0; i < MostFrames; ++i, ++flight.frame) {
-            if (landed && runner_.Standing()) return Record(PlaceOf(runner_.Area(), runner_.X(), runner_.Y()), false, flight);
-            if (!landed && i > 0 && falling && !flight.gliding && !flight.branched && flight.presses < MostPresses) {
+            if (landed && runner_.Standing()) {
+                return Record(PlaceOf(runner_.Area(), runner_.X(), runner_.Y()), false, flight);
+            }
+            if (!landed && i > 0 && falling && !flight.gliding && !flight.branched &&
+                flight.presses < MostPresses) {
                 flight.branched = true;
                 Branch(flight);
             }
             Keys keys = i == 0 ? press : Keys{};
             if (!landed) {
-                keys.direction = flight.steer == AlwaysSteer || flight.frame < flight.steer ? flight.direction : 0;
+                keys.direction = flight.steer == AlwaysSteer || flight.frame < flight.steer
+                                     ? flight.direction
+                                     : 0;
                 keys.glide = flight.gliding;
             }
             const AreaKey area = runner_.Area();

@@ -25,7 +25,7 @@ public:
 
 NoScenes noScenes;
 
-void Hold(std::array<int, ButtonCount>& holds, ButtonId button, bool down) {
+void Hold(std::array<std::int32_t, ButtonCount>& holds, ButtonId button, bool down) {
     int& frames = holds[static_cast<std::size_t>(button)];
     frames = down ? frames + 1 : 0;
 }
@@ -49,7 +49,8 @@ Runner::SaveSink::~SaveSink() {
 Runner::Runner(int difficulty) {
     // The trial leaves the player's record as it found it.
     Save& save = Save::GetInstance();
-    record_ = {save.difficulty, save.progress, save.stage, save.areaRow, save.areaColumn, save.blessingCount};
+    record_ = {save.difficulty, save.progress,   save.stage,
+               save.areaRow,    save.areaColumn, save.blessingCount};
     save.difficulty = difficulty;
     save.progress = EveryAbility;
     save.MoveToNewGameArea();
@@ -87,7 +88,7 @@ State Runner::StandingAt(const world_data::AreaKey& area, double x, double y, in
     state.area = area;
     state.x = x;
     state.y = y;
-    state.mode = static_cast<int>(PlayerMode::Stand);
+    state.mode = PlayerMode::Stand;
     state.facing = facing;
     state.charges = Player::AbilityLevel();
     state.medium = 0;
@@ -100,7 +101,7 @@ State Runner::Snapshot() const {
     state.area = Area();
     state.x = stage_->playerX;
     state.y = stage_->playerY;
-    state.mode = static_cast<int>(p.mode);
+    state.mode = p.mode;
     state.facing = p.facing;
     state.charges = p.charges;
     state.timer = p.timer;
@@ -109,7 +110,7 @@ State Runner::Snapshot() const {
     state.abilityActive = p.abilityActive;
     state.abilityKind = p.abilityKind;
     state.abilityTimer = p.abilityTimer;
-    for (int b = 0; b < ButtonCount; ++b) state.holds[static_cast<std::size_t>(b)] = KeyPadIn::GetInstance().holdFrames[b];
+    state.holds = KeyPadIn::GetInstance().holdFrames;
     return state;
 }
 
@@ -120,7 +121,7 @@ void Runner::Restore(const State& state) {
     stage_->playerY = state.y;
     stage_->playState = PlayState::Play;
     stage_->deathEffect.reset();
-    p.mode = static_cast<PlayerMode>(state.mode);
+    p.mode = state.mode;
     p.facing = state.facing;
     p.charges = state.charges;
     p.timer = state.timer;
@@ -129,20 +130,17 @@ void Runner::Restore(const State& state) {
     p.abilityActive = state.abilityActive;
     p.abilityKind = state.abilityKind;
     p.abilityTimer = state.abilityTimer;
-    for (int b = 0; b < ButtonCount; ++b) KeyPadIn::GetInstance().holdFrames[b] = state.holds[static_cast<std::size_t>(b)];
+    KeyPadIn::GetInstance().holdFrames = state.holds;
 }
 
 Frame Runner::Step(const Keys& keys) {
     auto& holds = KeyPadIn::GetInstance().holdFrames;
-    std::array<int, ButtonCount> next{};
-    for (int b = 0; b < ButtonCount; ++b) next[static_cast<std::size_t>(b)] = holds[b];
-    Hold(next, ButtonId::Left, keys.direction < 0);
-    Hold(next, ButtonId::Right, keys.direction > 0);
-    Hold(next, ButtonId::Jump, keys.jump);
-    Hold(next, ButtonId::ShortcutDown, keys.highJump);
-    Hold(next, ButtonId::ShortcutUp, keys.glide);
-    Hold(next, ButtonId::ShortcutSide, keys.dash);
-    for (int b = 0; b < ButtonCount; ++b) holds[b] = next[static_cast<std::size_t>(b)];
+    Hold(holds, ButtonId::Left, keys.direction < 0);
+    Hold(holds, ButtonId::Right, keys.direction > 0);
+    Hold(holds, ButtonId::Jump, keys.jump);
+    Hold(holds, ButtonId::ShortcutDown, keys.highJump);
+    Hold(holds, ButtonId::ShortcutUp, keys.glide);
+    Hold(holds, ButtonId::ShortcutSide, keys.dash);
 
     const world_data::AreaKey before = Area();
     stage_->UpdatePlay();

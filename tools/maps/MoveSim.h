@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "WorldData.h"
 #include "input/ButtonId.h"
+#include "player/PlayerMode.h"
 
 class Stage;
 
@@ -29,7 +31,7 @@ struct State {
     world_data::AreaKey area;
     double x = 0.0;
     double y = 0.0;
-    int mode = 0;
+    PlayerMode mode = PlayerMode::Stand;
     int facing = 1;
     int charges = 0;
     int timer = 0;
@@ -38,7 +40,7 @@ struct State {
     bool abilityActive = false;
     int abilityKind = 0;
     int abilityTimer = 0;
-    std::array<int, ButtonCount> holds{};
+    std::array<std::int32_t, ButtonCount> holds{};
 };
 
 enum class Frame { Goes, Dies };

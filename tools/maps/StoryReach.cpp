@@ -32,7 +32,8 @@ struct GateUse {
 // The moves of one difficulty with the gates usable from each place.
 class Routes {
 public:
-    Routes(const world_data::World& world, int difficulty) : world_(world), graph_(move_graph::Build(world, difficulty)) {
+    Routes(const world_data::World& world, int difficulty)
+        : world_(world), graph_(move_graph::Build(world, difficulty)) {
         gates_.resize(graph_.places.size());
         for (std::size_t i = 0; i < graph_.places.size(); ++i) FindGates(static_cast<int>(i));
     }
@@ -46,10 +47,13 @@ public:
         const int width = CharaCellSize(chara.type).width;
         for (std::size_t i = 0; i < graph_.places.size(); ++i) {
             const auto& place = graph_.places[i];
-            if (place.area != area || graph_.ys[i] + talk_range::FeetBelowCentre != chara.y) continue;
+            if (place.area != area || graph_.ys[i] + talk_range::FeetBelowCentre != chara.y) {
+                continue;
+            }
             for (bool facingLeft : {false, true}) {
                 const talk_range::Span span = talk_range::SpanBeside(chara.x, width, facingLeft);
-                if (Overlaps(span.from, span.to, place.column * Cell, place.column * Cell + Cell - 1)) {
+                if (Overlaps(span.from, span.to, place.column * Cell,
+                             place.column * Cell + Cell - 1)) {
                     found.push_back(static_cast<int>(i));
                     break;
                 }
@@ -91,7 +95,9 @@ public:
     std::vector<bool> Reaching(const std::vector<int>& goals, int progress) const {
         std::vector<std::vector<int>> back(graph_.places.size());
         for (std::size_t i = 0; i < graph_.places.size(); ++i) {
-            EachNext(static_cast<int>(i), progress, [&](int to) { back[static_cast<std::size_t>(to)].push_back(static_cast<int>(i)); });
+            EachNext(static_cast<int>(i), progress, [&](int to) {
+                back[static_cast<std::size_t>(to)].push_back(static_cast<int>(i));
+            });
         }
         std::vector<bool> seen(graph_.places.size(), false);
         std::deque<int> queue;
@@ -136,7 +142,8 @@ private:
         for (const auto& gate : found->second.gates) {
             const auto target = graph_.starts.find(gate.target);
             if (target == graph_.starts.end()) continue;
-            const bool inside = Overlaps(gate.x, gate.x + Cell, place.column * Cell, place.column * Cell + Cell - 1) &&
+            const bool inside = Overlaps(gate.x, gate.x + Cell, place.column * Cell,
+                                         place.column * Cell + Cell - 1) &&
                                 gate.y <= graph_.ys[i] && graph_.ys[i] <= gate.y + 3 * Cell;
             if (inside) gates_[i].push_back(GateUse{gate.need, target->second});
         }
@@ -150,8 +157,9 @@ private:
 namespace {
 
 std::string At(int difficulty, int progress) {
-    return std::string(difficulty == 0 ? "EASY" : "HARD") + ", progress " + std::to_string(progress) +
-           " (ability level " + std::to_string(LevelAt(progress)) + "): ";
+    return std::string(difficulty == 0 ? "EASY" : "HARD") + ", progress " +
+           std::to_string(progress) + " (ability level " + std::to_string(LevelAt(progress)) +
+           "): ";
 }
 
 std::string Who(const world_data::World& world, const story_chain::Talk& talk) {
@@ -160,9 +168,9 @@ std::string Who(const world_data::World& world, const story_chain::Talk& talk) {
 }
 
 // One message per area for the places reached that never lead back to a goal.
-void ReportStrands(const Routes& routes, const std::vector<bool>& reached, const std::vector<bool>& leadsOn,
-                   const std::string& at, const std::string& goal, std::set<int>& reported,
-                   std::vector<std::string>& errors) {
+void ReportStrands(const Routes& routes, const std::vector<bool>& reached,
+                   const std::vector<bool>& leadsOn, const std::string& at, const std::string& goal,
+                   std::set<int>& reported, std::vector<std::string>& errors) {
     std::map<AreaKey, std::vector<int>> stranded;
     for (std::size_t i = 0; i < reached.size(); ++i) {
         if (reached[i] && !leadsOn[i] && reported.insert(static_cast<int>(i)).second) {
@@ -171,15 +179,18 @@ void ReportStrands(const Routes& routes, const std::vector<bool>& reached, const
     }
     for (auto& [area, places] : stranded) {
         std::sort(places.begin(), places.end(), [&](int a, int b) {
-            return routes.graph().places[static_cast<std::size_t>(a)] < routes.graph().places[static_cast<std::size_t>(b)];
+            return routes.graph().places[static_cast<std::size_t>(a)] <
+                   routes.graph().places[static_cast<std::size_t>(b)];
         });
         std::string where;
         for (std::size_t k = 0; k < places.size() && k < MostNamedPlaces; ++k) {
             const auto& place = routes.graph().places[static_cast<std::size_t>(places[k])];
-            where += (k == 0 ? "" : "; ") + std::string("column ") + std::to_string(place.column) + ", row " +
-                     std::to_string(place.footRow);
+            where += (k == 0 ? "" : "; ") + std::string("column ") + std::to_string(place.column) +
+                     ", row " + std::to_string(place.footRow);
         }
-        if (places.size() > MostNamedPlaces) where += " and " + std::to_string(places.size() - MostNamedPlaces) + " more";
+        if (places.size() > MostNamedPlaces) {
+            where += " and " + std::to_string(places.size() - MostNamedPlaces) + " more";
+        }
         errors.push_back(at + world_data::Name(area) + ", standing on " + where +
                          ": stranded, no way back to " + goal + ", not even by dying");
     }
@@ -190,7 +201,8 @@ void ReportStrands(const Routes& routes, const std::vector<bool>& reached, const
 Reach::Reach(const world_data::World& world) : world_(world) {
     for (int d = 0; d < 2; ++d) {
         const bool playable = world_data::FindGrid(world, story_chain::NewGameArea, d) != nullptr;
-        routes_.push_back(playable ? std::make_unique<Routes>(world, d) : std::unique_ptr<Routes>());
+        routes_.push_back(playable ? std::make_unique<Routes>(world, d)
+                                   : std::unique_ptr<Routes>());
     }
 }
 
@@ -211,7 +223,8 @@ bool Reach::CanTalk(int difficulty, int progress, const AreaKey& area, int chara
     if (!routes_[static_cast<std::size_t>(difficulty)]) return false;
     const std::vector<bool>& reached = Reached(difficulty, progress);
     const auto places = routes_[static_cast<std::size_t>(difficulty)]->TalkPlaces(area, chara);
-    return std::any_of(places.begin(), places.end(), [&](int p) { return reached[static_cast<std::size_t>(p)]; });
+    return std::any_of(places.begin(), places.end(),
+                       [&](int p) { return reached[static_cast<std::size_t>(p)]; });
 }
 
 void Reach::CheckChain(const story_chain::Chain& chain, std::vector<std::string>& errors) const {
@@ -230,14 +243,17 @@ void Reach::CheckChain(const story_chain::Chain& chain, std::vector<std::string>
             std::vector<int> goals = routes.TalkPlaces(talk.area, talk.chara);
             goals.insert(goals.end(), guide.begin(), guide.end());
             ReportStrands(routes, Reached(d, talk.progress), routes.Reaching(goals, talk.progress),
-                          At(d, talk.progress), Who(world_, talk) + " or the guide", reported, errors);
+                          At(d, talk.progress), Who(world_, talk) + " or the guide", reported,
+                          errors);
         }
         // A story that stops short has said so; the areas beyond follow from it.
         if (!talks.back().ending) continue;
-        const std::set<AreaKey> areas = routes.AreasOf(Reached(d, talks.back().progress), talks.back().progress);
+        const std::set<AreaKey> areas =
+            routes.AreasOf(Reached(d, talks.back().progress), talks.back().progress);
         for (const auto& [key, area] : world_.areas) {
             if (area.present[static_cast<std::size_t>(d)] && !areas.count(key)) {
-                errors.push_back(std::string(d == 0 ? "EASY" : "HARD") + ": " + world_data::Name(key) +
+                errors.push_back(std::string(d == 0 ? "EASY" : "HARD") + ": " +
+                                 world_data::Name(key) +
                                  " is never within the player's reach before the ending");
             }
         }

@@ -27,7 +27,8 @@ public:
     explicit Reach(const world_data::World& world);
     ~Reach() override;
 
-    bool CanTalk(int difficulty, int progress, const world_data::AreaKey& area, int chara) const override;
+    bool CanTalk(int difficulty, int progress, const world_data::AreaKey& area,
+                 int chara) const override;
     void CheckChain(const story_chain::Chain& chain, std::vector<std::string>& errors) const;
 
 private:
