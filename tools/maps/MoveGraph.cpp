@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 
 #include "MoveSim.h"
 
@@ -20,9 +21,11 @@ using world_data::Cell;
 constexpr int MostFrames = 1800;
 constexpr int StepsPerCell = 21;  // a walk of one cell: a turn, then 20 steps of 3
 constexpr int EdgeRunUp = 9;      // from a cell's centre to near its edge
-constexpr int ShortSteer = 10;
+constexpr int ShortSteer = 10;  // frames: a jump's rise is 20
+constexpr int LongSteer = 20;
 constexpr int AlwaysSteer = -1;
 constexpr int MostPresses = 2;  // abilities pressed in the air after the launch
+constexpr int LatePress = 12;   // frames past the top of an arc
 constexpr int SettleFrames = 60;
 
 enum class Launch { Walk, Jump, HighJump, Dash };
@@ -41,15 +44,16 @@ int LevelOf(Launch launch) {
 int LevelOf(Press press) { return press == Press::AirJump ? 1 : press == Press::Glide ? 3 : 4; }
 
 // Walks one cell or off an edge, jumps from the centre or the edge, high
-// jumps and dashes, steering all the way or only at first; in the air each
-// of these may go on with up to two abilities pressed at the top of an arc.
+// jumps and dashes, steering all the way, on the rise or for its first half; in the air each
+// of these may go on with up to two abilities, each pressed at the top of an arc or a little
+// after it.
 std::vector<Start> Starts() {
     std::vector<Start> starts{{Launch::Jump, 0, 0, 0}, {Launch::HighJump, 0, 0, 0}};
     for (int d : {-1, 1}) {
         for (int steer : {AlwaysSteer, 0, ShortSteer}) {
             starts.push_back({Launch::Walk, d, 0, steer});
         }
-        for (int steer : {AlwaysSteer, ShortSteer}) {
+        for (int steer : {AlwaysSteer, ShortSteer, LongSteer}) {
             starts.push_back({Launch::Jump, d, 0, steer});
             starts.push_back({Launch::Jump, d, EdgeRunUp, steer});
             starts.push_back({Launch::HighJump, d, 0, steer});
@@ -68,7 +72,7 @@ struct Flight {
     int uses = 0;
     int level = 0;
     bool gliding = false;
-    bool branched = false;  // this arc's top has been tried
+    int fallingFrames = 0;  // since this arc's top
     std::vector<AreaKey> passed;
 };
 
@@ -190,14 +194,14 @@ private:
         if (start != graph_.starts.end()) Record(start->second, true, flight);
     }
 
-    void Branch(const Flight& flight) {
+    void Branch(const Flight& flight, std::initializer_list<Press> presses) {
         const State here = runner_.Snapshot();
-        for (Press press : {Press::AirJump, Press::Glide, Press::Dash}) {
+        for (Press press : presses) {
             Flight next = flight;
             ++next.presses;
             ++next.uses;
             next.level = std::max({next.level, LevelOf(press), next.uses});
-            next.branched = false;
+            next.fallingFrames = 0;
             next.gliding = press == Press::Glide;
             Keys keys;
             keys.jump = press == Press::AirJump;
@@ -217,10 +221,16 @@ private:
             if (landed && runner_.Standing()) {
                 return Record(PlaceOf(runner_.Area(), runner_.X(), runner_.Y()), false, flight);
             }
-            if (!landed && i > 0 && falling && !flight.gliding && !flight.branched &&
-                flight.presses < MostPresses) {
-                flight.branched = true;
-                Branch(flight);
+            if (!landed && i > 0 && falling && !flight.gliding && flight.presses < MostPresses) {
+                // At the top of the arc; the first air jump or dash also a little later
+                // on the way down (a glide from there goes much where the earlier one goes).
+                if (flight.fallingFrames == 0) {
+                    Branch(flight, {Press::AirJump, Press::Glide, Press::Dash});
+                }
+                if (flight.presses == 0 && flight.fallingFrames == LatePress) {
+                    Branch(flight, {Press::AirJump, Press::Dash});
+                }
+                ++flight.fallingFrames;
             }
             Keys keys = i == 0 ? press : Keys{};
             if (!landed) {
