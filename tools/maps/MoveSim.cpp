@@ -55,7 +55,8 @@ Runner::Runner(int difficulty) {
     save.progress = EveryAbility;
     save.MoveToNewGameArea();
     stage_ = std::make_unique<Stage>(&noScenes);
-    KeepOnlyCurrents();
+    KeepWhatMoves();
+    Keep();
 }
 
 Runner::~Runner() {
@@ -70,17 +71,47 @@ Runner::~Runner() {
     save.blessingCount = record_.blessingCount;
 }
 
-void Runner::KeepOnlyCurrents() {
+// Characters and gates act only on an Up press, which no trial makes.
+void Runner::KeepWhatMoves() {
     if (!MapObject::HardHitLifts(stage_->stage)) ClearChain(stage_->objects);
+    ClearChain(stage_->charas);
+    stage_->gates.clear();
 }
 
+// The areas a trial goes back to are kept as read the first time: the grid,
+// the start point and the currents' homes.
 void Runner::EnterArea(const world_data::AreaKey& area) {
     if (Area() == area) return;
     stage_->stage = std::get<0>(area);
     stage_->areaRow = std::get<1>(area);
     stage_->areaColumn = std::get<2>(area);
-    stage_->LoadArea();
-    KeepOnlyCurrents();
+    const auto kept = kept_.find(area);
+    if (kept == kept_.end()) {
+        stage_->LoadArea();
+        KeepWhatMoves();
+        Keep();
+        return;
+    }
+    const KeptArea& copy = kept->second;
+    for (std::size_t i = 0; i < copy.codes.size(); ++i) stage_->cells[i].code = copy.codes[i];
+    stage_->startX = copy.startX;
+    stage_->startY = copy.startY;
+    ClearChain(stage_->objects);
+    for (const auto& [x, y, counter] : copy.currents) {
+        PushFront(stage_->objects, std::make_unique<MapObject>(stage_->stage, x, y, counter));
+    }
+}
+
+void Runner::Keep() {
+    KeptArea copy;
+    for (std::size_t i = 0; i < copy.codes.size(); ++i) copy.codes[i] = stage_->cells[i].code;
+    copy.startX = stage_->startX;
+    copy.startY = stage_->startY;
+    ForEachInChain(stage_->objects, [&](const MapObject& object) {
+        copy.currents.emplace_back(static_cast<int>(object.homeX), static_cast<int>(object.homeY),
+                                   object.counter);
+    });
+    kept_.emplace(Area(), std::move(copy));
 }
 
 State Runner::StandingAt(const world_data::AreaKey& area, double x, double y, int facing) {
@@ -144,7 +175,10 @@ Frame Runner::Step(const Keys& keys) {
 
     const world_data::AreaKey before = Area();
     stage_->UpdatePlay();
-    if (Area() != before) KeepOnlyCurrents();
+    if (Area() != before) {
+        KeepWhatMoves();
+        if (!kept_.count(Area())) Keep();
+    }
     if (stage_->playState == PlayState::Dead) {
         stage_->playState = PlayState::Play;
         stage_->deathEffect.reset();

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "WorldData.h"
 #include "input/ButtonId.h"
@@ -86,12 +89,21 @@ private:
         int difficulty, progress, stage, areaRow, areaColumn, blessingCount;
     };
 
+    struct KeptArea {
+        std::array<int, world_data::Rows * world_data::Columns> codes{};
+        int startX = 0;
+        int startY = 0;
+        std::vector<std::tuple<int, int, int>> currents;  // home x, y and first counter
+    };
+
     void EnterArea(const world_data::AreaKey& area);
-    void KeepOnlyCurrents();
+    void KeepWhatMoves();
+    void Keep();
 
     SaveSink sink_;
     SavedRecord record_;
     std::unique_ptr<Stage> stage_;
+    std::map<world_data::AreaKey, KeptArea> kept_;
 };
 
 }  // namespace move_sim
