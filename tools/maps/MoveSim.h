@@ -16,7 +16,7 @@ class Stage;
 
 // The game's own stage and player, run headlessly one frame at a time with
 // the keys a move holds: the physics behind the reachability checks. Only
-// the currents (the objects whose push lifts rather than kills) stay in an
+// the currents (stage 3's objects, which push rather than kill) stay in an
 // area; every deadly moving object is left out, since whether it meets the
 // player depends on timing a route can choose.
 namespace move_sim {
