@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MapSource.h"
 #include "MapWriter.h"
+#include "QuietKit.h"
 #include "StoryChain.h"
 #include "WorldCheck.h"
 #include "support/GameTest.h"
@@ -34,6 +36,8 @@ class WorldCheckTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The kit the build runs the check with.
+        InstallKit(std::make_unique<QuietKit>());
         ResetSources();
     }
 
@@ -286,6 +290,97 @@ TEST_F(WorldCheckTest, FindsWaterThatDrawsNothing) {
     sources_["area400.map"].replace(sources_["area400.map"].find(solidRow), solidRow.size(), withPool);
     const auto noSheets = [] { std::filesystem::remove_all("data/img"); };
     EXPECT_TRUE(Has(Check(noSheets), "stage 4: holds water, but data/img/mapchip4.png does not load"));
+}
+
+// A grid of twenty rows: `rows` from the top, the rest solid.
+std::string Rows(const std::vector<std::string>& rows) {
+    std::string grid;
+    for (std::size_t r = 0; r < 20; ++r) grid += (r < rows.size() ? rows[r] : std::string(30, '#')) + "\n";
+    return grid;
+}
+
+// The square (0, 0, 1) with a wall on the left and a floor at row 11; `edit`
+// changes its rows before they are written.
+std::string Square(const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> rows(20, std::string(30, '#'));
+    for (std::size_t r = 0; r < 11; ++r) rows[r] = "#" + std::string(29, '.');
+    rows[10][20] = '@';
+    rows[11] = "#" + std::string(29, '_');
+    edit(rows);
+    return Rows(rows);
+}
+
+// Places the game's own player can or cannot get to, and places it cannot get
+// out of again: the story's talks on the abilities the progress grants, and
+// every place reached leading back to the story.
+TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
+    const std::string ledgeArea = "area 4 0 0\neasy\n" + Rows({
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#.......=======..............#", "#............................#",
+        "#............................#", "#..@.........................#", "#____________________________#",
+    }) + "hard like easy\nchara 4 10 7\n";
+    const std::string closedRoom = "area 0 1 1\neasy\n" + Rows({
+        "##########.###################", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#............................#",
+        "#............................#", "#............................#", "#.......................@....#",
+        "#____________________________#",
+    }) + "hard like easy\n";
+    const std::string laterRoom = "area 3 0 0\neasy\n" + Grid(true, true, 3) + "hard like easy\ngate 0 5 9 to 0 0 1\n";
+    // A pit two cells wide and `depth` deep at columns 5 and 6, `bottom` on the left of its floor.
+    const auto pit = [](std::size_t depth, char bottom) {
+        return [depth, bottom](std::vector<std::string>& rows) {
+            for (std::size_t r = 11; r < 11 + depth; ++r) rows[r].replace(5, 2, "..");
+            rows[11 + depth].replace(5, 2, std::string(1, bottom) + "_");
+        };
+    };
+    const auto shaft = [](std::vector<std::string>& rows) {
+        for (std::size_t r = 11; r < 20; ++r) rows[r][10] = '.';
+    };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> sources;  // replaced or added
+        const char* guideSets;                       // the progress the guide's first talk sets
+        const char* error;                           // empty: the world passes
+    };
+    const std::vector<Case> cases{
+        {"the last one on a ledge four cells up, with no ability", {{"area400.map", ledgeArea}}, "1",
+         "EASY, progress 1: the story stops: no character the player can reach moves it on (out of the player's "
+         "reach: character 4 in area 4 0 0)"},
+        {"the same ledge once the high jump is granted", {{"area400.map", ledgeArea}}, "4", ""},
+        {"a pit two cells deep with no way out",
+         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(2, '_')) + "hard like easy\n"}}, "1",
+         "EASY, progress 0 (ability level 0): area 0 0 1, standing on column 5, row 13; column 6, row 13: stranded"},
+        {"a pit one cell deep, left with a jump",
+         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(1, '_')) + "hard like easy\n"}}, "1", ""},
+        {"a pit whose spikes revive the player at the start",
+         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(3, '^')) + "hard like easy\n"}}, "1", ""},
+        {"a one-way drop into a closed room that holds its own start",
+         {{"area001.map", "area 0 0 1\neasy\n" + Square(shaft) + "hard like easy\n"}, {"area011.map", closedRoom}},
+         "1", "EASY, progress 0 (ability level 0): area 0 1 1, standing on column 1, row 18; column 2, row 18; "
+              "column 3, row 18 and 25 more: stranded, no way back to character 0 in area 0 0 2 or the guide, not "
+              "even by dying"},
+        {"an area behind a gate that opens after the ending",
+         {{"area002.map", sources_["area002.map"] + "gate 7 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}}, "1",
+         "EASY: area 3 0 0 is never within the player's reach before the ending"},
+        {"the same area with the gate open from the start",
+         {{"area002.map", sources_["area002.map"] + "gate 0 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}}, "1", ""},
+    };
+    for (const Case& c : cases) {
+        ResetSources();
+        for (const auto& [name, text] : c.sources) sources_[name] = text;
+        scripts_["cnv0_0"] = std::string("0\r\nhello\r\n\r\n\r\n2\r\n") + c.guideSets + "\r\n";
+        scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
+        const std::vector<std::string> errors = Check();
+        if (*c.error) {
+            EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
+        } else {
+            EXPECT_TRUE(errors.empty()) << c.name << ", first: " << errors.front();
+        }
+    }
 }
 
 // The world the build ships keeps every rule.

@@ -1,5 +1,6 @@
 #include "StoryChain.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "WorldRules.h"
@@ -16,20 +17,38 @@ using world_rules::Side;
 constexpr int LineSize = Conversation::LineSize;
 constexpr int MostSteps = 256;  // progress is stored in one byte
 
-struct Talk {
+struct Offer {
     AreaKey area;
+    int chara = 0;
     int type = 0;
     std::string path;
     Script script;
+    bool reachable = true;
 };
 
-// Every character the player can reach at `progress`, with the script it plays then.
-std::vector<Talk> Talks(const world_data::World& world, int difficulty, int progress) {
-    std::vector<Talk> talks;
+// The characters that would move the story on, or end it, were they within reach.
+std::string OutOfReach(const std::vector<Offer>& talks, int progress) {
+    std::string names;
+    for (const Offer& talk : talks) {
+        const bool moves = std::get<0>(talk.area) == 4 ||
+                           std::any_of(talk.script.sets.begin(), talk.script.sets.end(), [&](int v) { return v > progress; });
+        if (talk.reachable || !talk.script.exists || !moves) continue;
+        names += (names.empty() ? " (out of the player's reach: " : ", ") + std::string("character ") +
+                 std::to_string(talk.type) + " in " + world_data::Name(talk.area);
+    }
+    return names.empty() ? names : names + ")";
+}
+
+// Every character in the areas joined to the new game's at `progress`, with
+// the script it plays then and whether the player can get to it.
+std::vector<Offer> Offers(const world_data::World& world, int difficulty, int progress, const TalkReach* reach) {
+    std::vector<Offer> talks;
     for (const AreaKey& key : Reachable(world, difficulty, progress)) {
-        for (const auto& chara : world.areas.at(key).charas) {
-            const std::string path = conversation_script::ScriptPath(chara.type, progress);
-            talks.push_back(Talk{key, chara.type, path, ReadScript(path)});
+        const auto& charas = world.areas.at(key).charas;
+        for (std::size_t i = 0; i < charas.size(); ++i) {
+            const bool reachable = !reach || reach->CanTalk(difficulty, progress, key, static_cast<int>(i));
+            const std::string path = conversation_script::ScriptPath(charas[i].type, progress);
+            talks.push_back(Offer{key, static_cast<int>(i), charas[i].type, path, ReadScript(path), reachable});
         }
     }
     return talks;
@@ -37,15 +56,16 @@ std::vector<Talk> Talks(const world_data::World& world, int difficulty, int prog
 
 // Walks the chain on one difficulty; false when it stops short of the ending.
 bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::string>& steps,
-              std::vector<std::string>& errors) {
+              std::vector<Talk>& chain, std::vector<std::string>& errors, const TalkReach* reach) {
     const std::string label = difficulty == 0 ? "EASY" : "HARD";
     int progress = 0;
     for (int step = 0; step < MostSteps; ++step) {
         const std::string at = label + ", progress " + std::to_string(progress) + ": ";
         int next = -1;
-        const Talk* mover = nullptr;
-        const std::vector<Talk> talks = Talks(world, difficulty, progress);
-        for (const Talk& talk : talks) {
+        const Offer* mover = nullptr;
+        const std::vector<Offer> talks = Offers(world, difficulty, progress, reach);
+        for (const Offer& talk : talks) {
+            if (!talk.reachable) continue;
             const std::string who = at + "character " + std::to_string(talk.type) + " in " + world_data::Name(talk.area);
             if (!talk.script.exists) {
                 errors.push_back(who + " plays " + talk.path + ", which is missing");
@@ -54,6 +74,7 @@ bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::s
             if (std::get<0>(talk.area) == 4) {
                 steps.push_back(at + "the ending, with character " + std::to_string(talk.type) + " in " +
                                 world_data::Name(talk.area));
+                chain.push_back(Talk{progress, talk.area, talk.chara, true});
                 return true;
             }
             for (int value : talk.script.sets) {
@@ -65,11 +86,13 @@ bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::s
             }
         }
         if (!mover) {
-            errors.push_back(at + "the story stops: no character the player can reach moves it on");
+            errors.push_back(at + "the story stops: no character the player can reach moves it on" +
+                             OutOfReach(talks, progress));
             return false;
         }
         steps.push_back(at + "character " + std::to_string(mover->type) + " in " + world_data::Name(mover->area) +
                         " (" + mover->path + ") sets " + std::to_string(next));
+        chain.push_back(Talk{progress, mover->area, mover->chara, false});
         progress = next;
     }
     errors.push_back(label + ": the story never ends");
@@ -122,14 +145,17 @@ Script ReadScript(const std::string& path) {
     return script;
 }
 
-void Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors) {
+Chain Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors,
+             const TalkReach* reach) {
     int onStage4 = 0;
     for (const auto& [key, area] : world.areas) {
         if (std::get<0>(key) == 4) onStage4 += static_cast<int>(area.charas.size());
     }
     // Any talk on stage 4 ends the game.
     if (onStage4 != 1) errors.push_back("stage 4 holds exactly one character, the last one");
-    for (int d = 0; d < 2; ++d) FollowOn(world, d, steps, errors);
+    Chain chain;
+    for (int d = 0; d < 2; ++d) FollowOn(world, d, steps, chain[static_cast<std::size_t>(d)], errors, reach);
+    return chain;
 }
 
 }  // namespace story_chain

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,28 @@ struct Script {
 };
 Script ReadScript(const std::string& path);
 
+// One talk of the chain: at `progress`, the character (by its place in its
+// area's list) whose talk moves the story on, or ends the game.
+struct Talk {
+    int progress = 0;
+    world_data::AreaKey area;
+    int chara = 0;
+    bool ending = false;
+};
+using Chain = std::array<std::vector<Talk>, 2>;  // by difficulty
+
+// Which characters the player can get to and talk with, beyond their areas
+// being joined to the new game's; without one, every character of an area
+// reachable through edges and open gates can.
+class TalkReach {
+public:
+    virtual ~TalkReach() = default;
+    virtual bool CanTalk(int difficulty, int progress, const world_data::AreaKey& area, int chara) const = 0;
+};
+
 // Checks the chain on both difficulties; `steps` receives one line per step.
-void Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors);
+// Returns the talks that move the story, as far as the chain goes.
+Chain Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors,
+             const TalkReach* reach = nullptr);
 
 }  // namespace story_chain

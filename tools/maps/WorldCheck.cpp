@@ -2,6 +2,7 @@
 
 #include "StartReach.h"
 #include "StoryChain.h"
+#include "StoryReach.h"
 #include "WaterTiles.h"
 #include "WorldRules.h"
 
@@ -14,7 +15,9 @@ Checked CheckAll() {
     world_rules::CheckEnding(checked.world, checked.errors);
     start_reach::CheckStarts(checked.world, checked.errors);
     water_tiles::CheckWater(checked.world, checked.errors);
-    story_chain::Follow(checked.world, checked.steps, checked.errors);
+    const story_reach::Reach reach(checked.world);
+    const story_chain::Chain chain = story_chain::Follow(checked.world, checked.steps, checked.errors, &reach);
+    reach.CheckChain(chain, checked.errors);
     return checked;
 }
 

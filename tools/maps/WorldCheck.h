@@ -7,7 +7,8 @@
 
 // Every check of the compiled world in ./data, in the order the checker runs
 // them: load the files, the rules of each area, the ending, the start
-// points against the moving objects, the water tiles, then the story.
+// points against the moving objects, the water tiles, then the story, with
+// the game's own player trying the routes.
 namespace world_check {
 
 struct Checked {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WorldCheck.h"
-#include "kit/headless/HeadlessKit.h"
+#include "QuietKit.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << failed.message() << '\n';
         return 2;
     }
-    // The moving objects the start points are proven against play sounds.
-    InstallKit(std::make_unique<HeadlessKit>());
+    // The moving objects and the trial player play sounds.
+    InstallKit(std::make_unique<QuietKit>());
     const bool showStory = argc > 2 && std::string(argv[2]) == "--story";
     const world_check::Checked checked = world_check::CheckAll();
     if (showStory) {
