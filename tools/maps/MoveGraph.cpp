@@ -24,6 +24,7 @@ constexpr int EdgeRunUp = 9;      // from a cell's centre to near its edge
 constexpr int ShortSteer = 10;  // frames: a jump's rise is 20
 constexpr int LongSteer = 20;
 constexpr int AlwaysSteer = -1;
+constexpr int SteerFromTop = -2;  // held from the top of the rise on: over a wall beside the launch
 constexpr int MostPresses = 2;  // abilities pressed in the air after the launch
 constexpr int LatePress = 12;   // frames past the top of an arc
 constexpr int SettleFrames = 60;
@@ -35,7 +36,7 @@ struct Start {
     Launch launch;
     int direction;
     int runUp;
-    int steer;  // frames the direction stays held after the launch
+    int steer;  // frames the direction stays held after the launch, or AlwaysSteer, SteerFromTop
 };
 
 int LevelOf(Launch launch) {
@@ -44,16 +45,16 @@ int LevelOf(Launch launch) {
 int LevelOf(Press press) { return press == Press::AirJump ? 1 : press == Press::Glide ? 3 : 4; }
 
 // Walks one cell or off an edge, jumps from the centre or the edge, high
-// jumps and dashes, steering all the way, on the rise or for its first half; in the air each
-// of these may go on with up to two abilities, each pressed at the top of an arc or a little
-// after it.
+// jumps and dashes, steering all the way, on the rise, for its first half or from its top on; in
+// the air each of these may go on with up to two abilities, each pressed at the top of an arc or
+// a little after it.
 std::vector<Start> Starts() {
     std::vector<Start> starts{{Launch::Jump, 0, 0, 0}, {Launch::HighJump, 0, 0, 0}};
     for (int d : {-1, 1}) {
         for (int steer : {AlwaysSteer, 0, ShortSteer}) {
             starts.push_back({Launch::Walk, d, 0, steer});
         }
-        for (int steer : {AlwaysSteer, ShortSteer, LongSteer}) {
+        for (int steer : {AlwaysSteer, ShortSteer, LongSteer, SteerFromTop}) {
             starts.push_back({Launch::Jump, d, 0, steer});
             starts.push_back({Launch::Jump, d, EdgeRunUp, steer});
             starts.push_back({Launch::HighJump, d, 0, steer});
@@ -73,6 +74,7 @@ struct Flight {
     int level = 0;
     bool gliding = false;
     int fallingFrames = 0;  // since this arc's top
+    bool topped = false;    // the launch's rise has ended
     std::vector<AreaKey> passed;
 };
 
@@ -233,10 +235,9 @@ private:
                 ++flight.fallingFrames;
             }
             Keys keys = i == 0 ? press : Keys{};
+            flight.topped = flight.topped || falling;
             if (!landed) {
-                keys.direction = flight.steer == AlwaysSteer || flight.frame < flight.steer
-                                     ? flight.direction
-                                     : 0;
+                keys.direction = Steering(flight) ? flight.direction : 0;
                 keys.glide = flight.gliding;
             }
             const AreaKey area = runner_.Area();
@@ -245,6 +246,14 @@ private:
             if (runner_.Area() != area) flight.passed.push_back(runner_.Area());
             falling = runner_.Y() > y;
             landed = landed || runner_.Grounded();
+        }
+    }
+
+    static bool Steering(const Flight& flight) {
+        switch (flight.steer) {
+            case AlwaysSteer: return true;
+            case SteerFromTop: return flight.topped;
+            default: return flight.frame < flight.steer;
         }
     }
 
