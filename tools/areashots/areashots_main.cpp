@@ -1,0 +1,107 @@
+// Pictures of every area of the built world, drawn by the game's own code on
+// SDL's software renderer without a display, for reviewing the world at a
+// glance:
+//
+//   verdelune_areashots DATA_FOLDER OUT_FOLDER
+//
+// writes OUT_FOLDER/areaSRC_easy.png and areaSRC_hard.png (800 x 600) for
+// every area file of DATA_FOLDER/stg/0 and stg/1. Fails when there is none,
+// or when one does not load or cannot be written.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AreaList.h"
+#include "AreaShot.h"
+#include "PngOut.h"
+#include "kit/Places.h"
+#include "kit/sdl/SdlKit.h"
+
+namespace {
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+
+// The game writes its save as it enters an area, and the kit locks the save
+// folder: both go to a folder of the tool's own, gone when it ends.
+class ScratchSaveFolder {
+public:
+    ScratchSaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "verdelune-areashots-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchSaveFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchSaveFolder(const ScratchSaveFolder&) = delete;
+    ScratchSaveFolder& operator=(const ScratchSaveFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void UseOffscreenDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+}
+
+// The number of areas that could not be drawn or written.
+int ShootAll(SdlKit& screen, const std::vector<AreaId>& areas, const std::filesystem::path& out) {
+    int failures = 0;
+    for (const AreaId& area : areas) {
+        const std::string name = area.Name() + "_" + area.DifficultyName() + ".png";
+        if (!DrawArea(area)) {
+            std::fprintf(stderr, "areashots: %s does not load\n", name.c_str());
+            ++failures;
+        } else if (!WriteRgbPng((out / name).string(), ScreenWidth, ScreenHeight, screen.ReadScreen())) {
+            std::fprintf(stderr, "areashots: cannot write %s\n", (out / name).c_str());
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: verdelune_areashots DATA_FOLDER OUT_FOLDER\n", stderr);
+        return 2;
+    }
+    const std::string data = argv[1];
+    const std::filesystem::path out = argv[2];
+    const std::vector<AreaId> areas = ListAreas(data);
+    if (areas.empty()) {
+        std::fprintf(stderr, "areashots: no area files in %s/stg\n", data.c_str());
+        return 1;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    ScratchSaveFolder saves;
+    if (error || saves.path().empty()) {
+        std::fputs("areashots: cannot make the output or scratch folder\n", stderr);
+        return 1;
+    }
+
+    UseOffscreenDrivers();
+    SetPlaces(data, saves.path());
+    auto backend = std::make_unique<SdlKit>();
+    SdlKit& screen = *backend;
+    InstallKit(std::move(backend));
+    kit().SetClearColor(255, 255, 255);
+    kit().SetFont("Meiryo", 16, true);
+    if (kit().Start() != 0) {
+        std::fputs("areashots: the offscreen screen does not start\n", stderr);
+        return 1;
+    }
+    const int failures = ShootAll(screen, areas, out);
+    kit().End();
+    std::printf("areashots: %zu areas drawn into %s\n", areas.size() - failures, out.c_str());
+    return failures == 0 ? 0 : 1;
+}
