@@ -202,6 +202,48 @@ def walking_stick(ctx):
     fill_stroke(ctx, SKIN, INK, 1)
 
 
+def flower_wreath(ctx):
+    ctx.move_to(20, 15)
+    ctx.curve_to(22, 8, 38, 8, 40, 15)
+    ctx.set_line_width(2.4)
+    set_colour(ctx, rgb('#5f9a48'))
+    ctx.stroke()
+    for x, y, colour in ((22, 13, '#f4d040'), (28, 9.5, '#f08aa8'), (34, 9.5, '#ffffff'),
+                         (39, 13, '#f08aa8')):
+        ctx.arc(x, y, 2.2, 0, TAU)
+        fill_stroke(ctx, rgb(colour), INK, 0.8)
+
+
+def herb_basket(ctx):
+    ctx.move_to(36, 44)
+    ctx.curve_to(38, 36, 48, 36, 50, 44)
+    ctx.set_line_width(1.4)
+    set_colour(ctx, INK)
+    ctx.stroke()
+    polygon(ctx, [(35, 44), (51, 44), (49, 53), (37, 53)])
+    fill_stroke(ctx, rgb('#c9a060'), INK, 1.2)
+    for x in (39, 43, 47):
+        ellipse(ctx, x, 42, 2.4, 3.4)
+        fill_stroke(ctx, rgb('#6fb050'), INK, 0.7)
+
+
+def bandana(ctx):
+    ctx.move_to(20, 17)
+    ctx.curve_to(20, 7, 40, 7, 40, 17)
+    ctx.close_path()
+    fill_stroke(ctx, rgb('#3a8a7a'), INK, 1.4)
+    polygon(ctx, [(40, 15), (46, 19), (44, 12)])
+    fill_stroke(ctx, rgb('#3a8a7a'), INK, 1.1)
+
+
+def hammer(ctx):
+    stroke_line(ctx, WOOD, 2.2, 40, 50, 46, 32)
+    ctx.rectangle(41, 27, 11, 6)
+    fill_stroke(ctx, rgb('#8a8c94'), INK, 1.1)
+    ellipse(ctx, 40, 46, 3, 3)
+    fill_stroke(ctx, SKIN, INK, 1)
+
+
 # --- the great spirits ---------------------------------------------------------
 
 def mountain_spirit(ctx, eyes):
@@ -425,6 +467,9 @@ CHARACTERS = {
     11: ((60, 60), lambda ctx, e: villager(ctx, e, rgb('#e0b040'), cap, rgb('#8a5a3a'), kite, small=True)),
     12: ((60, 60), lambda ctx, e: villager(ctx, e, rgb('#4a7aa8'), straw_hat, rgb('#3a2a22'), rod)),
     13: ((60, 60), lambda ctx, e: villager(ctx, e, rgb('#8a7058'), hermit_hood, None, walking_stick, beard=True)),
+    14: ((60, 60), lambda ctx, e: villager(ctx, e, rgb('#6a9a5a'), flower_wreath, rgb('#c0803a'),
+                                           herb_basket)),
+    15: ((60, 60), lambda ctx, e: villager(ctx, e, rgb('#9a6a3a'), bandana, rgb('#2a2a2a'), hammer)),
 }
 
 

@@ -30,6 +30,12 @@ constexpr int VariantAt(int kind, int p) {
             if (p <= 3) return 0;
             if (p <= 5) return 4;
             return p <= 8 ? 6 : 9;
+        case 14:
+        case 15:
+            if (p <= 0) return 0;
+            if (p <= 4) return 3;
+            if (p <= 6) return 5;
+            return p <= 8 ? 7 : 9;
         default: return NoVariant;
     }
 }

@@ -105,7 +105,9 @@ std::vector<Expected> EveryPicture() {
         {"fin.png", 180, 70},
         {"icon.png", 64, 64},
     };
-    for (int type : {10, 11, 12, 13}) all.push_back(Grid("chara" + std::to_string(type) + ".png", 60, 60, 3, 1));
+    for (int type : {10, 11, 12, 13, 14, 15}) {
+        all.push_back(Grid("chara" + std::to_string(type) + ".png", 60, 60, 3, 1));
+    }
     for (int s = 0; s < 5; ++s) {
         const std::string n = std::to_string(s);
         all.push_back({"back" + n + ".png", 800, 600});

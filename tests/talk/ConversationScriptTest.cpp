@@ -31,6 +31,8 @@ TEST(ConversationScriptTest, StoryKindsPickTheirVariantByProgress) {
         {11, {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
         {12, {0, 0, 3, 3, 3, 4, 4, 4, 4, 4, 9, 9}},
         {13, {0, 0, 0, 0, 0, 4, 4, 6, 6, 6, 9, 9}},
+        {14, {0, 0, 3, 3, 3, 3, 5, 5, 7, 7, 9, 9}},
+        {15, {0, 0, 3, 3, 3, 3, 5, 5, 7, 7, 9, 9}},
     };
     for (const Case& c : cases) {
         for (int p = -1; p <= 10; ++p) {
@@ -44,7 +46,7 @@ TEST(ConversationScriptTest, StoryKindsPickTheirVariantByProgress) {
 
 TEST(ConversationScriptTest, OtherKindsHaveOneScriptAndVoicesSplitAtTen) {
     EXPECT_EQ(ScriptPath(4, 9), "data/cnv/cnv4.dat");
-    EXPECT_EQ(ScriptPath(14, 0), "data/cnv/cnv14.dat");
+    EXPECT_EQ(ScriptPath(16, 0), "data/cnv/cnv16.dat");
     EXPECT_EQ(conversation_script::VoicePath(0), "data/se/cnv2.wav");
     EXPECT_EQ(conversation_script::VoicePath(9), "data/se/cnv2.wav");
     EXPECT_EQ(conversation_script::VoicePath(10), "data/se/cnv.wav");

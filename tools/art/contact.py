@@ -21,7 +21,8 @@ GROUPS = {
                 ('deadeffect.png', (120, 120), 1), ('deadstar.png', None, 3)],
     'characters': [('chara0.png', (108, 108), 1), ('chara1.png', (300, 240), 1), ('chara2.png', (240, 180), 1),
                    ('chara3.png', (180, 300), 1), ('chara4.png', (360, 360), 1), ('chara10.png', (60, 60), 2),
-                   ('chara11.png', (60, 60), 2), ('chara12.png', (60, 60), 2), ('chara13.png', (60, 60), 2)],
+                   ('chara11.png', (60, 60), 2), ('chara12.png', (60, 60), 2), ('chara13.png', (60, 60), 2),
+                   ('chara14.png', (60, 60), 2), ('chara15.png', (60, 60), 2)],
 }
 for s in range(5):
     GROUPS['stage%d' % s] = [('back%d.png' % s, None, 1), ('mapchip%d.png' % s, (60, 60), 1),

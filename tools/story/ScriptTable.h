@@ -19,7 +19,7 @@ inline constexpr int HighestStorableProgress = 255;
 inline constexpr int LastVariantChange = 9;
 
 // The kinds that pick a variant by progress.
-inline constexpr std::array<int, 8> VariantKinds{0, 1, 2, 3, 10, 11, 12, 13};
+inline constexpr std::array<int, 10> VariantKinds{0, 1, 2, 3, 10, 11, 12, 13, 14, 15};
 // Characters the story needs that always play one script: the last one, atop the tower.
 inline constexpr std::array<int, 1> SingleScriptKinds{4};
 inline constexpr std::array<std::string_view, 2> EndingScripts{"cnvEnding1", "cnvEnding2"};
