@@ -20,6 +20,7 @@
 #include "PngOut.h"
 #include "kit/Places.h"
 #include "kit/sdl/SdlKit.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ int ShootAll(SdlKit& screen, const std::vector<AreaId>& areas, const std::filesy
         if (!Shoot(screen, DrawArea(area), out / name)) ++failures;
     }
     if (!Shoot(screen, DrawEndingTableau(), out / "ending_tableau.png")) ++failures;
+    // The closing words as an English player reads them.
+    SetLanguage(Language::English);
+    if (!Shoot(screen, DrawEndingTableau(), out / "ending_tableau_en.png")) ++failures;
+    SetLanguage(Language::Japanese);
     return failures;
 }
 
