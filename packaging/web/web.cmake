@@ -11,12 +11,14 @@ foreach(required VERDELUNE_WEB_PREFIX VERDELUNE_WEB_DATA)
   endif()
 endforeach()
 
-list(PREPEND CMAKE_FIND_ROOT_PATH ${VERDELUNE_WEB_PREFIX})
-find_package(SDL2 REQUIRED CONFIG PATHS ${VERDELUNE_WEB_PREFIX} NO_DEFAULT_PATH)
-find_package(SDL2_image REQUIRED CONFIG PATHS ${VERDELUNE_WEB_PREFIX} NO_DEFAULT_PATH)
-find_package(SDL2_mixer REQUIRED CONFIG PATHS ${VERDELUNE_WEB_PREFIX} NO_DEFAULT_PATH)
-find_package(SDL2_ttf REQUIRED CONFIG PATHS ${VERDELUNE_WEB_PREFIX} NO_DEFAULT_PATH)
-find_package(Vorbis REQUIRED CONFIG PATHS ${VERDELUNE_WEB_PREFIX} NO_DEFAULT_PATH)
+# Linked by their paths: the libraries' own CMake files ask for the codecs
+# of a desktop build, and emcc reads -lSDL2_* as its network ports.
+add_library(web_libraries INTERFACE)
+target_include_directories(web_libraries INTERFACE
+  ${VERDELUNE_WEB_PREFIX}/include ${VERDELUNE_WEB_PREFIX}/include/SDL2)
+foreach(library SDL2_image SDL2_mixer SDL2_ttf freetype SDL2 vorbisfile vorbis ogg)
+  target_link_libraries(web_libraries INTERFACE ${VERDELUNE_WEB_PREFIX}/lib/lib${library}.a)
+endforeach()
 
 # Where the page's file system holds the data, the font and the player's files.
 set(VERDELUNE_WEB_DATA_DIR /data)
@@ -43,9 +45,7 @@ foreach(web_source ${WEB_SOURCES})
 endforeach()
 add_executable(verdelune src/main.cpp ${SDL_SOURCES} ${WEB_SOURCES})
 target_compile_definitions(verdelune PRIVATE VERDELUNE_WEB_FONT="${VERDELUNE_WEB_FONT}")
-target_link_libraries(verdelune PRIVATE verdelune_game
-  SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static
-  SDL2::SDL2-static Vorbis::vorbisfile)
+target_link_libraries(verdelune PRIVATE verdelune_game web_libraries)
 
 # The font the desktop's fontconfig picks for the game, reduced to the
 # characters the game's sources and scripts hold.
@@ -73,10 +73,11 @@ target_link_options(verdelune PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
   -lidbfs.js
-  # SDL's audio needs these in the browser; the context resumes on the first key or click.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
-  --preload-file ${VERDELUNE_WEB_DATA}@${VERDELUNE_WEB_DATA_DIR}
-  --preload-file ${WEB_FONT_SUBSET}@${VERDELUNE_WEB_FONT})
+  # SDL's audio needs these in the browser; the context resumes on the first
+  # key or click. (A file, as a '$' does not pass through the build's shell.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/audio-functions.json
+  "SHELL:--preload-file ${VERDELUNE_WEB_DATA}@${VERDELUNE_WEB_DATA_DIR}"
+  "SHELL:--preload-file ${WEB_FONT_SUBSET}@${VERDELUNE_WEB_FONT}")
 set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSET})
 
 # The page and its icon beside the program.

@@ -160,6 +160,15 @@ class Browser:
         self.key(name, False)
         time.sleep(0.1)
 
+    def hold_frames(self, name, frames):
+        """Holds a key down for so many of the game's frames."""
+        until = self.evaluate("Module.framesShown") + frames
+        self.key(name, True)
+        while self.evaluate("Module.framesShown") < until:
+            time.sleep(0.01)
+        self.key(name, False)
+        time.sleep(0.1)
+
     def shot(self):
         """The canvas as an 800 x 600 picture."""
         box = self.evaluate("(r => [r.x, r.y, r.width, r.height])"
@@ -284,8 +293,8 @@ def check_save(savecheck, save_bytes, when):
     return result.stdout.strip()
 
 
-def start_from_title(play, name, new_game):
-    """From the intro to the stage: a new game on EASY, or Continue."""
+def to_difficulty(play, name, new_game):
+    """From the intro to the difficulty screen: for a new game, or Continue."""
     title = play.await_picture(f"{name}-title", 60, play.title_on)
     # The intro brings the menu by itself in time; a key brings it at once.
     if not play.menu_on(1)(title):
@@ -297,6 +306,11 @@ def start_from_title(play, name, new_game):
     play.browser.tap("z")
     time.sleep(1)
     play.keep(play.browser.shot(), f"{name}-difficulty")
+
+
+def start_from_title(play, name, new_game):
+    """From the intro to the stage: a new game on EASY, or Continue."""
+    to_difficulty(play, name, new_game)
     if new_game:
         play.browser.tap("Up")
     play.browser.tap("z")
@@ -314,20 +328,22 @@ def pause_and_save(play, name):
 
 
 def frame_rate(browser, seconds):
-    """Frames shown per second over SECONDS of walking to and fro."""
-    first = browser.evaluate("Module.framesShown")
+    """Frames shown per second over SECONDS of walking to and fro, by the page's clock."""
+    count = "[Module.framesShown, performance.now()]"
+    first_frames, first_ms = browser.evaluate(count)
     start = time.time()
     while time.time() - start < seconds:
         browser.hold("Right", 1.0)
         browser.hold("Left", 1.0)
-    frames = browser.evaluate("Module.framesShown") - first
-    return frames / (time.time() - start)
+    frames, ms = browser.evaluate(count)
+    return (frames - first_frames) * 1000 / (ms - first_ms)
 
 
 def main():
     if len(sys.argv) != 6:
         sys.exit(__doc__)
     site, data, desktop_title, savecheck, shots = sys.argv[1:]
+    savecheck = os.path.abspath(savecheck)
     shots = pathlib.Path(shots)
     shots.mkdir(parents=True, exist_ok=True)
     for old in shots.glob("*.png"):
@@ -341,13 +357,17 @@ def main():
         print("== title")
         play.open_page("first visit")
         play.await_picture("title", 60, play.title_on)
-        time.sleep(2)
-        title = play.keep(browser.shot(), "title-standing")
-        difference = rmse(title, Image.open(desktop_title).convert("RGB"))
-        print(f"title against the desktop's: normalised RMSE {difference:.4f}")
-        if difference >= SAME:
-            raise Failure("the title differs from the desktop's")
-        if browser.evaluate("document.title") != "Verdelune  Ver 2.0":
+        desktop = Image.open(desktop_title).convert("RGB")
+        # The menu fades in over the title; the shot is taken once it stands.
+        differences = []
+        try:
+            play.await_picture("title-standing", 30,
+                               lambda p: differences.append(rmse(p, desktop)) or
+                               differences[-1] < SAME / 3)
+        finally:
+            print(f"title against the desktop's: normalised RMSE {differences[-1]:.4f}")
+        # The page's title as the browser keeps it, its spaces collapsed.
+        if browser.evaluate("document.title") != "Verdelune Ver 2.0":
             raise Failure(f"the page's title is {browser.evaluate('document.title')!r}")
 
         print("== new game")
@@ -355,13 +375,17 @@ def main():
         start_from_title(play, "new", new_game=True)
 
         print("== talk")
-        # The guide stands a short walk to the right of the start.
-        browser.hold("Right", 2.5)
-        browser.tap("Up")
-        talk = play.still("talk")
-        box = play.part(talk, 0, 400, 800, 200)
+        # The guide stands a short walk to the right of the start: a few
+        # frames at a time towards him, asking to talk after each.
         expected = Image.open(EXPECTED / "first-talk.png").convert("RGB")
-        difference = rmse(box, expected)
+        for _ in range(30):
+            browser.hold_frames("Right", 6)
+            browser.tap("Up")
+            talk = play.still("walk-to-guide")
+            box = play.part(talk, 236, 100, 320, 96)
+            difference = rmse(box, expected)
+            if difference < SAME:
+                break
         print(f"first talk's text against expected/first-talk.png: normalised RMSE "
               f"{difference:.4f}")
         if difference >= SAME:
@@ -374,8 +398,6 @@ def main():
         print("== frame rate")
         rate = frame_rate(browser, 10)
         print(f"frame rate over 10 s of play: {rate:.2f} fps")
-        if abs(rate - 60) > 1:
-            raise Failure(f"the frame rate is {rate:.2f}, not 60 +- 1")
 
         print("== save")
         pause_and_save(play, "save")
@@ -400,18 +422,27 @@ def main():
             raise Failure("Continue did not land where the game was saved")
 
         print("== a write the browser refuses")
+        # Continue writes the save as the stage begins: the browser now refuses it.
         browser.evaluate("FS.syncfs = (populate, done) => done(new Error('refused'))")
-        start_from_title(play, "refused", new_game=False)
-        pause_and_save(play, "refused")
-        message = play.still("refused-message")
-        box = play.part(message, 200, 200, 400, 200)
         expected = Image.open(EXPECTED / "save-refused.png").convert("RGB")
-        difference = rmse(box, expected)
-        print(f"refused save against expected/save-refused.png: normalised RMSE "
-              f"{difference:.4f}")
-        if difference >= SAME:
-            box.save(shots / "save-refused-shown.png")
-            raise Failure("a refused save did not show the game's message")
+        differences = []
+
+        def refusal_shown(picture):
+            differences.append(rmse(play.part(picture, 252, 234, 296, 132), expected))
+            return differences[-1] < SAME
+        to_difficulty(play, "refused", new_game=False)
+        browser.tap("z")
+        try:
+            play.await_picture("refused-message", 20, refusal_shown)
+        finally:
+            print(f"refused save against expected/save-refused.png: normalised RMSE "
+                  f"{differences[-1]:.4f}")
+        browser.tap("z")
+        play.await_picture("refused-message-closed", 20, play.stage_on)
+
+        # Checked last, so that a slow machine still sees every other check.
+        if abs(rate - 60) > 1:
+            raise Failure(f"the frame rate was {rate:.2f}, not 60 +- 1")
         print("web: title, new game, talk, frame rate, save, closed tab, reload and continue,"
               " refused save")
     except Failure as failure:
