@@ -72,7 +72,10 @@ class Browser:
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
              "--remote-allow-origins=*", f"--user-data-dir={profile}", "--no-first-run",
+             # WebGL on the CPU, as a machine without a GPU has it; the page is
+             # composited without a GL context too, which keeps the frames at 60.
              "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+             "--disable-gpu-compositing",
              "--autoplay-policy=no-user-gesture-required", "--window-size=800,635",
              "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
              "about:blank"],
@@ -381,9 +384,15 @@ def main():
         for _ in range(30):
             browser.hold_frames("Right", 6)
             browser.tap("Up")
-            talk = play.still("walk-to-guide")
-            box = play.part(talk, 236, 100, 320, 96)
-            difference = rmse(box, expected)
+            # The box opens and its text comes out over a second or so.
+            for _ in range(8):
+                talk = browser.shot()
+                box = play.part(talk, 236, 100, 320, 96)
+                difference = rmse(box, expected)
+                if difference < SAME:
+                    break
+                time.sleep(0.25)
+            play.keep(talk, "walk-to-guide")
             if difference < SAME:
                 break
         print(f"first talk's text against expected/first-talk.png: normalised RMSE "
