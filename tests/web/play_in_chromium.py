@@ -6,7 +6,7 @@ protocol, the way a player would with a keyboard.
 
 SITE is served on 127.0.0.1. The title must look like the desktop's
 (DESKTOP_TITLE); a new game starts with key presses; the first talk shows its
-Japanese text; pausing and saving writes savedata.dat into the browser's
+Japanese text and the sound runs; pausing and saving writes savedata.dat into the browser's
 storage; the save survives a closed tab, and after a reload Continue lands in
 the same area. The frame rate over ten seconds of play is printed and must
 stay at 60 +- 1. A write the browser refuses shows the game's own message.
@@ -265,11 +265,11 @@ class Play:
         return self.shows_image(picture, "img/back0.png", 0, 100, (0, 100, 300, 200))
 
     def still(self, name, seconds=10):
-        """Shoots until two shots in a row are the same picture."""
+        """Shoots until two shots in a row are nearly the same picture (clouds drift)."""
         last = [self.browser.shot()]
 
         def same(picture):
-            same_as_last = rmse(picture, last[0]) < 0.002
+            same_as_last = rmse(picture, last[0]) < 0.02
             last[0] = picture
             return same_as_last
         return self.await_picture(name, seconds, same)
@@ -376,6 +376,13 @@ def main():
         print("== new game")
         play.reload("a fresh start")
         start_from_title(play, "new", new_game=True)
+
+        # The game's sound runs once a key has been pressed.
+        audio = browser.evaluate("(c => c ? [c.state, c.currentTime] : null)"
+                                 "(Module.SDL2 && Module.SDL2.audioContext)")
+        print(f"audio: {audio}")
+        if not audio or audio[0] != "running" or audio[1] <= 0:
+            raise Failure(f"the game's sound does not run: {audio}")
 
         print("== talk")
         # The guide stands a short walk to the right of the start: a few
