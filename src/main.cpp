@@ -5,6 +5,7 @@
 #include "app/GameLoop.h"
 #include "kit/Kit.h"
 #include "kit/PlaceFinder.h"
+#include "kit/PlayerStorage.h"
 #include "kit/Places.h"
 #include "kit/sdl/SdlKit.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
     const Places places = FindPlaces(ThisProcessInputs());
     SetPlaces(places.dataFolder, places.saveFolder);
+    OpenPlayerStorage(places.saveFolder);
     InstallKit(std::make_unique<SdlKit>());
     return RunGame(MakeScene, line.display, line.language);
 }

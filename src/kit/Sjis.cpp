@@ -1,89 +1,123 @@
 #include "kit/Sjis.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "kit/Cp932Table.h"
 
 namespace {
 
-// "CP932", not "SHIFT_JIS": the two differ on characters such as 0x8160.
-constexpr const char* CodePage = "CP932";
+std::optional<std::uint16_t> Lookup(std::span<const Cp932Pair> table, std::uint32_t from) {
+    const auto found = std::lower_bound(
+        table.begin(), table.end(), from,
+        [](const Cp932Pair& pair, std::uint32_t key) { return pair.from < key; });
+    if (found == table.end() || found->from != from) return std::nullopt;
+    return found->to;
+}
 
-// How many bytes of `rest` one undecodable character spans, so it turns into
-// a single '?'.
-using BadLength = std::size_t (*)(const char* rest, std::size_t left);
-
-std::size_t BadSjisLength(const char* rest, std::size_t left) {
-    const auto trail = left > 1 ? static_cast<unsigned char>(rest[1]) : 0;
-    const bool pair = IsSjisLeadByte(static_cast<unsigned char>(rest[0])) && left > 1 &&
+// How many bytes one undecodable character spans, so it turns into a single '?'.
+std::size_t BadSjisLength(std::string_view rest) {
+    const auto trail = rest.size() > 1 ? static_cast<unsigned char>(rest[1]) : 0;
+    const bool pair = IsSjisLeadByte(static_cast<unsigned char>(rest[0])) && rest.size() > 1 &&
                       trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
     return pair ? 2 : 1;
 }
 
-std::size_t BadUtf8Length(const char* rest, std::size_t left) {
+std::size_t BadUtf8Length(std::string_view rest) {
     std::size_t length = 1;
-    while (length < left && (static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80) ++length;
+    while (length < rest.size() && (static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
     return length;
 }
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) iconv_close(cd_);
+void AppendUtf8(std::string& out, std::uint32_t point) {
+    if (point < 0x80) {
+        out.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::string Run(std::string_view input, BadLength badLength) {
-        std::string output;
-        char chunk[256];
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        while (inLeft > 0) {
-            char* out = chunk;
-            std::size_t outLeft = sizeof chunk;
-            const std::size_t result = iconv(cd_, &in, &inLeft, &out, &outLeft);
-            output.append(chunk, static_cast<std::size_t>(out - chunk));
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-            // EILSEQ, or EINVAL for a character cut off at the end.
-            const std::size_t skip = errno == EINVAL ? inLeft : badLength(in, inLeft);
-            output.push_back('?');
-            in += skip;
-            inLeft -= skip;
-        }
-        return output;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-// Without the code page only ASCII can be trusted to mean the same.
-std::string AsciiOnly(std::string_view input) {
-    std::string output(input);
-    for (char& c : output) {
-        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-    }
-    return output;
 }
 
-std::string Convert(std::string_view input, const char* to, const char* from,
-                    BadLength badLength) {
-    Converter converter(to, from);
-    if (!converter.valid()) return AsciiOnly(input);
-    return converter.Run(input, badLength);
+struct Decoded {
+    std::uint32_t point;
+    std::size_t length;
+};
+
+// The character at the start of `rest`; nothing for an ill-formed sequence
+// (overlong, a surrogate, past U+10FFFF, or cut short).
+std::optional<Decoded> NextUtf8(std::string_view rest) {
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    if (lead < 0x80) return Decoded{lead, 1};
+    std::size_t length = 0;
+    std::uint32_t point = 0;
+    std::uint32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, point = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, point = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, point = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (rest.size() < length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(rest[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        point = point << 6 | (next & 0x3F);
+    }
+    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return Decoded{point, length};
 }
 
 }  // namespace
 
 std::string SjisToUtf8(std::string_view sjis) {
-    return Convert(sjis, "UTF-8", CodePage, BadSjisLength);
+    std::string out;
+    while (!sjis.empty()) {
+        const auto first = static_cast<unsigned char>(sjis[0]);
+        if (sjis.size() > 1) {
+            const auto code = static_cast<std::uint32_t>(first << 8 | static_cast<unsigned char>(sjis[1]));
+            if (const auto point = Lookup(Cp932ToUnicode, code); point && first >= 0x80) {
+                AppendUtf8(out, *point);
+                sjis.remove_prefix(2);
+                continue;
+            }
+        }
+        if (const auto point = Lookup(Cp932ToUnicode, first)) {
+            AppendUtf8(out, *point);
+            sjis.remove_prefix(1);
+            continue;
+        }
+        out.push_back('?');
+        sjis.remove_prefix(BadSjisLength(sjis));
+    }
+    return out;
 }
 
 std::string Utf8ToSjis(std::string_view utf8) {
-    return Convert(utf8, CodePage, "UTF-8", BadUtf8Length);
+    std::string out;
+    while (!utf8.empty()) {
+        const auto decoded = NextUtf8(utf8);
+        const auto code = decoded ? Lookup(UnicodeToCp932, decoded->point) : std::nullopt;
+        if (!code) {
+            out.push_back('?');
+            utf8.remove_prefix(BadUtf8Length(utf8));
+            continue;
+        }
+        if (*code > 0xFF) out.push_back(static_cast<char>(*code >> 8));
+        out.push_back(static_cast<char>(*code & 0xFF));
+        utf8.remove_prefix(decoded->length);
+    }
+    return out;
 }

@@ -19,5 +19,5 @@ public:
     bool Acquire(const std::string& folder);
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // the browser takes no lock (src/kit/web/)
 };

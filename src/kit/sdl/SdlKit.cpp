@@ -6,6 +6,7 @@
 
 #include "kit/Places.h"
 #include "kit/sdl/DisplayLoss.h"
+#include "kit/sdl/FrameClock.h"
 #include "kit/sdl/InstanceLock.h"
 #include "kit/sdl/Keyboard.h"
 #include "kit/sdl/MessageBox.h"
@@ -113,6 +114,7 @@ void SdlKit::SetFont(const std::string& face, int size, bool antialiased) {
 int SdlKit::Flip() {
     if (!running_) return -1;
     running_->screen->Present();
+    AfterPresent();
     return 0;
 }
 
@@ -153,9 +155,7 @@ void SdlKit::PostClose() {
 
 int SdlKit::NowMs() { return static_cast<int>(SDL_GetTicks()); }
 
-void SdlKit::SleepMs(int ms) {
-    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-}
+void SdlKit::SleepMs(int ms) { SleepFor(ms); }
 
 int SdlKit::CheckKey(int code) { return running_ ? running_->keyboard.IsDown(code) : 0; }
 

@@ -1,0 +1,86 @@
+# The browser build (emcmake; tools/web drives it): the game with the SDL
+# backend, the files in src/kit/web/ in place of their namesakes in
+# src/kit/sdl/ and src/kit/, linked against the static libraries of
+# VERDELUNE_WEB_PREFIX, with the data compiled by a desktop build packed
+# beside it. The output is a folder any static web server can serve.
+set(VERDELUNE_WEB_PREFIX "" CACHE PATH "SDL2 and its libraries built for the browser (packaging/web/build-prefix)")
+set(VERDELUNE_WEB_DATA "" CACHE PATH "The game's data/ folder, compiled by a desktop build")
+foreach(required VERDELUNE_WEB_PREFIX VERDELUNE_WEB_DATA)
+  if(NOT IS_DIRECTORY "${${required}}")
+    message(FATAL_ERROR "${required} must name a folder (tools/web sets it)")
+  endif()
+endforeach()
+
+# Linked by their paths: the libraries' own CMake files ask for the codecs
+# of a desktop build, and emcc reads -lSDL2_* as its network ports.
+add_library(web_libraries INTERFACE)
+target_include_directories(web_libraries INTERFACE
+  ${VERDELUNE_WEB_PREFIX}/include ${VERDELUNE_WEB_PREFIX}/include/SDL2)
+foreach(library SDL2_image SDL2_mixer SDL2_ttf freetype SDL2 vorbisfile vorbis ogg)
+  target_link_libraries(web_libraries INTERFACE ${VERDELUNE_WEB_PREFIX}/lib/lib${library}.a)
+endforeach()
+
+# Where the page's file system holds the data, the font and the player's files.
+set(VERDELUNE_WEB_DATA_DIR /data)
+set(VERDELUNE_WEB_FONT /font/game.ttf)
+
+# The game without the headless kit, which only the desktop's tests use.
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/kit/headless/")
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/kit/web/*.cpp)
+foreach(web_source ${WEB_SOURCES})
+  get_filename_component(replaced ${web_source} NAME)
+  list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/kit/${replaced}$")
+endforeach()
+add_library(verdelune_game STATIC ${GAME_SOURCES})
+target_include_directories(verdelune_game PUBLIC src)
+target_compile_definitions(verdelune_game PRIVATE
+  VERDELUNE_INSTALLED_DATA_DIR="${VERDELUNE_WEB_DATA_DIR}"
+  VERDELUNE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(verdelune_game PUBLIC verdelune_flags)
+
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/kit/sdl/*.cpp)
+foreach(web_source ${WEB_SOURCES})
+  get_filename_component(replaced ${web_source} NAME)
+  list(FILTER SDL_SOURCES EXCLUDE REGEX "/src/kit/sdl/${replaced}$")
+endforeach()
+add_executable(verdelune src/main.cpp ${SDL_SOURCES} ${WEB_SOURCES})
+target_compile_definitions(verdelune PRIVATE VERDELUNE_WEB_FONT="${VERDELUNE_WEB_FONT}")
+target_link_libraries(verdelune PRIVATE verdelune_game web_libraries)
+
+# The font the desktop's fontconfig picks for the game, reduced to the
+# characters the game's sources and scripts hold.
+execute_process(COMMAND fc-match -f "%{file}" "Meiryo:lang=ja"
+  OUTPUT_VARIABLE WEB_FONT_SOURCE RESULT_VARIABLE font_found)
+if(NOT font_found EQUAL 0 OR NOT EXISTS "${WEB_FONT_SOURCE}")
+  message(FATAL_ERROR "No Japanese font found (tools/install-deps installs one)")
+endif()
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_FONT_SUBSET ${CMAKE_BINARY_DIR}/font/game.ttf)
+file(GLOB_RECURSE WEB_TEXT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/content/*.txt)
+add_custom_command(OUTPUT ${WEB_FONT_SUBSET}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py
+          ${WEB_FONT_SOURCE} ${WEB_FONT_SUBSET} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/content
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py ${WEB_TEXT_SOURCES}
+  COMMENT "Font reduced to the game's characters")
+add_custom_target(web_font DEPENDS ${WEB_FONT_SUBSET})
+add_dependencies(verdelune web_font)
+
+set_target_properties(verdelune PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX .js)
+target_link_options(verdelune PRIVATE
+  # The game's loop and its message boxes keep their own loops; ASYNCIFY lets
+  # them hand control to the page at each frame.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
+  -lidbfs.js
+  # SDL's audio needs these in the browser; the context resumes on the first
+  # key or click. (A file, as a '$' does not pass through the build's shell.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/audio-functions.json
+  "SHELL:--preload-file ${VERDELUNE_WEB_DATA}@${VERDELUNE_WEB_DATA_DIR}"
+  "SHELL:--preload-file ${WEB_FONT_SUBSET}@${VERDELUNE_WEB_FONT}")
+set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSET})
+
+# The page and its icon beside the program.
+add_custom_command(TARGET verdelune POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/web/index.html ${WEB_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${VERDELUNE_WEB_DATA}/img/icon.png ${WEB_SITE}/icon.png)

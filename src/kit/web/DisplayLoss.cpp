@@ -1,0 +1,4 @@
+#include "kit/sdl/DisplayLoss.h"
+
+// A page has no display server to lose.
+void LeaveOnDisplayLoss() {}
