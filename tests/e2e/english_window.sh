@@ -55,10 +55,13 @@ for try in $(seq 40); do
   [ "$try" -lt 40 ] || fail "no talk with the guide on the way right"
   hold Right 0.05
 done
-# The words come a few at a time; the page is whole well within two seconds.
-sleep 2.5
-shoot 07-page
-convert "$shots/07-page.png" -crop "$TalkBox" +repage "$shots/07-page-box.png"
+# The words come a few at a time: the page is looked at until it is whole (a
+# busy machine types slower), then compared once more for the record.
+page_box_like_expected() {
+  convert "$1" -crop "$TalkBox" +repage "$shots/07-page-box.png" &&
+    like_expected english-talk "$shots/07-page-box.png"
+}
+await_screen 07-page 10 page_box_like_expected || true
 expect_like_expected english-talk "$shots/07-page-box.png"
 
 # A second copy is refused in English too.

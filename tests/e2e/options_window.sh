@@ -10,6 +10,7 @@
 # Screenshots are kept in BUILD_DIR/e2e-shots/options.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/screens.sh"
 in_virtual_display "$0" "$@"
 
 game=$(realpath "$1")
@@ -35,6 +36,7 @@ error_caption=エラー  # the box of "continue" without a save
 ln -s "$build/data" "$scratch/data"
 mkdir -p "$(dirname "$settings")"
 cd "$scratch"
+data=data
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 openbox >"$scratch/openbox.log" 2>&1 &
@@ -45,7 +47,6 @@ window_size() {
   xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 size_is() { [ "$(window_size)" = "$1" ]; }
-darker_than() { less "$(mean "$2" 300x600+0+0)" "$1"; }
 setting_is() { grep -qx "$1" "$settings" 2>/dev/null; }
 
 # The title picture where the menu stands complete; at (DX, DY) further right
@@ -55,10 +56,8 @@ title_at() {
 }
 
 start_game
-sleep 3.5
-shoot 01-window
+await_screen 01-window 15 title_at 0 0 || fail "the window does not show the title"
 [ "$(window_size)" = 800x600 ] || fail "the window is $(window_size), not 800x600"
-expect_picture window-title data/img/title.png 430 80 "$shots/01-window.png"
 
 echo "== F11: fullscreen, sharp"
 tap F11
@@ -95,9 +94,7 @@ tap Up
 tap z
 await_screen 05-difficulty 5 shows_picture chosen data/img/titlemenu.png 40 200 250x50+0+0 ||
   fail "the new game did not reach the difficulty screen"
-tap z
-sleep 3
-shoot 06-playing
+start_play 06-playing
 before=$(mean "$shots/06-playing.png" 300x600+0+0)
 xmessage -title other -geometry +0+0 "another window" &
 other_pid=$!

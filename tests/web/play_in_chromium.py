@@ -414,6 +414,11 @@ def main():
         print("== frame rate")
         rate = frame_rate(browser, 10)
         print(f"frame rate over 10 s of play: {rate:.2f} fps")
+        if abs(rate - 60) > 1:
+            # Another program on a two-core machine can take the page's frames for a while:
+            # a second measure tells a busy moment from a slow game.
+            rate = frame_rate(browser, 10)
+            print(f"frame rate over another 10 s of play: {rate:.2f} fps")
 
         print("== save")
         pause_and_save(play, "save")
