@@ -9,6 +9,7 @@ kana and full-width forms that any name or number may use.
 """
 import pathlib
 import sys
+import unicodedata
 
 from fontTools import subset
 
@@ -27,7 +28,9 @@ def characters(folders):
         for path in pathlib.Path(folder).rglob("*"):
             if path.suffix in TEXT_SUFFIXES and path.is_file():
                 found.update(path.read_text(encoding="utf-8", errors="ignore"))
-    return "".join(sorted(c for c in found if c.isprintable()))
+    # Every character but controls: the full-width space is not "printable" to Python, yet
+    # the scripts use it and it must not show as a missing glyph.
+    return "".join(sorted(c for c in found if unicodedata.category(c)[0] != "C"))
 
 
 def main():

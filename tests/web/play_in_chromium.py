@@ -77,6 +77,8 @@ class Browser:
              "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
              "--disable-gpu-compositing",
              "--autoplay-policy=no-user-gesture-required", "--window-size=800,635",
+             # The game speaks the browser's language; the checks read the Japanese game.
+             "--lang=ja-JP", "--accept-lang=ja-JP",
              "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -387,14 +389,15 @@ def main():
         print("== talk")
         # The guide stands a short walk to the right of the start: a few
         # frames at a time towards him, asking to talk after each.
-        expected = Image.open(EXPECTED / "first-talk.png").convert("RGB")
+        # Inside the box only: its corners show the stage's picture, which is not the text's.
+        expected = Image.open(EXPECTED / "first-talk.png").convert("RGB").crop((10, 10, 310, 86))
         for _ in range(30):
             browser.hold_frames("Right", 6)
             browser.tap("Up")
             # The box opens and its text comes out over a second or so.
             for _ in range(8):
                 talk = browser.shot()
-                box = play.part(talk, 236, 100, 320, 96)
+                box = play.part(talk, 246, 110, 300, 76)
                 difference = rmse(box, expected)
                 if difference < SAME:
                     break
