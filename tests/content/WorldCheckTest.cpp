@@ -385,6 +385,11 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
 
 // The world the build ships keeps every rule.
 TEST_F(WorldCheckTest, TheShippedWorldPasses) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Every build already runs world_check over the shipped world; under the sanitizers its
+    // trial of every route takes many minutes, and the small worlds above cover the same code.
+    GTEST_SKIP() << "the build's own world check covers the shipped world";
+#endif
     LinkRealData();
     const auto [world, steps, errors] = world_check::CheckAll();
     EXPECT_TRUE(errors.empty()) << errors.front();
