@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/FramePacer.h"
+#include "app/GameFont.h"
 #include "app/SceneMgr.h"
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
@@ -22,7 +23,7 @@ int StartKit(std::optional<DisplayMode> display, std::optional<Language> languag
     kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
     // Before Start, so that a refusal to start is written in the game's font.
-    kit().SetFont("Meiryo", 16, true);
+    kit().SetFont(GameFontFace, GameFontSize, true);
     const int started = kit().Start();
     if (started == StartAnotherCopy) {
         kit().ShowMessage(Text(TextId::SecondCopyRefused), "Verdelune", MessageKind::Plain);

@@ -18,6 +18,7 @@
 #include "AreaShot.h"
 #include "EndingShot.h"
 #include "PngOut.h"
+#include "app/GameFont.h"
 #include "kit/Places.h"
 #include "kit/sdl/SdlKit.h"
 #include "text/Language.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     SdlKit& screen = *backend;
     InstallKit(std::move(backend));
     kit().SetClearColor(255, 255, 255);
-    kit().SetFont("Meiryo", 16, true);
+    kit().SetFont(GameFontFace, GameFontSize, true);
     if (kit().Start() != 0) {
         std::fputs("areashots: the offscreen screen does not start\n", stderr);
         return 1;

@@ -2,15 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include "app/GameFont.h"
 #include "kit/sdl/FontLookup.h"
-
-namespace {
-
-// What the game asks the kit for when it starts.
-constexpr const char* GameFontFace = "Meiryo";
-constexpr int GameFontSize = 16;
-
-}  // namespace
 
 TextMeasure::TextMeasure() {
     if (TTF_Init() != 0) {
