@@ -4,19 +4,18 @@
 #include <filesystem>
 #include <tuple>
 
+#include "WorldData.h"
+
 namespace {
 
 constexpr int Difficulties = 2;
 
-// "area012.dat" names stage 0, row 1, column 2: one digit each.
+// The world check's reading of an area file's name: one digit each for the
+// stage, row and column.
 bool ParseAreaName(const std::string& name, AreaId& area) {
-    if (name.size() != 11 || !name.starts_with("area") || !name.ends_with(".dat")) return false;
-    for (int i = 4; i < 7; ++i) {
-        if (name[i] < '0' || name[i] > '9') return false;
-    }
-    area.stage = name[4] - '0';
-    area.row = name[5] - '0';
-    area.column = name[6] - '0';
+    const auto key = world_data::KeyOf(name, "area");
+    if (!key) return false;
+    std::tie(area.stage, area.row, area.column) = *key;
     return true;
 }
 

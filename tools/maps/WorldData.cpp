@@ -105,16 +105,6 @@ std::optional<Grid> ReadGrid(const std::string& path, std::vector<std::string>& 
     return grid;
 }
 
-// (stage, row, column) from a file name such as "area012.dat".
-std::optional<AreaKey> KeyOf(const std::string& name, const std::string& stem) {
-    static const std::regex digits("([0-9])([0-9])([0-9])\\.dat");
-    std::smatch match;
-    if (name.rfind(stem, 0) != 0) return std::nullopt;
-    const std::string rest = name.substr(stem.size());
-    if (!std::regex_match(rest, match, digits)) return std::nullopt;
-    return AreaKey{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
-}
-
 // Calls use(key, path) for every file of the folder; a name the game never
 // asks for is an error.
 template <typename Use>
@@ -138,6 +128,15 @@ void EachFile(const std::string& folder, const std::string& stem, std::vector<st
 Chara ToChara(const std::array<int, 4>& f) { return Chara{f[0], f[1], f[2], f[3]}; }
 
 }  // namespace
+
+std::optional<AreaKey> KeyOf(const std::string& name, const std::string& stem) {
+    static const std::regex digits("([0-9])([0-9])([0-9])\\.dat");
+    std::smatch match;
+    if (name.rfind(stem, 0) != 0) return std::nullopt;
+    const std::string rest = name.substr(stem.size());
+    if (!std::regex_match(rest, match, digits)) return std::nullopt;
+    return AreaKey{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
+}
 
 std::string Name(const AreaKey& key) {
     return "area " + std::to_string(std::get<0>(key)) + " " + std::to_string(std::get<1>(key)) + " " +

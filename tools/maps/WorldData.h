@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,5 +72,9 @@ World Load(std::vector<std::string>& errors);
 const Grid* FindGrid(const World& world, const AreaKey& key, int difficulty);
 
 std::string Name(const AreaKey& key);
+
+// (stage, row, column) from a file name such as "area012.dat" with stem
+// "area"; nullopt for a name the game never asks for.
+std::optional<AreaKey> KeyOf(const std::string& name, const std::string& stem);
 
 }  // namespace world_data
