@@ -152,13 +152,19 @@ def apron(ctx):
     fill_stroke(ctx, rgb('#c9a060'), INK, 1.2)   # a basket of bread
 
 
-def cap(ctx):
-    ctx.move_to(20, 16)
-    ctx.curve_to(20, 6, 40, 6, 40, 16)
+def head_cloth(ctx, rim, colour, flap, flap_colour, flap_line):
+    """A cloth dome over the head from x 20 to 40, its rim at y RIM, and a flap
+    (a peak or a knot's tails) of its own colour and line."""
+    ctx.move_to(20, rim)
+    ctx.curve_to(20, rim - 10, 40, rim - 10, 40, rim)
     ctx.close_path()
-    fill_stroke(ctx, rgb('#3f6fb0'), INK, 1.4)
-    polygon(ctx, [(21, 15), (12, 17), (21, 18)])
-    fill_stroke(ctx, rgb('#2f5a94'), INK, 1.2)
+    fill_stroke(ctx, colour, INK, 1.4)
+    polygon(ctx, flap)
+    fill_stroke(ctx, flap_colour, INK, flap_line)
+
+
+def cap(ctx):
+    head_cloth(ctx, 16, rgb('#3f6fb0'), [(21, 15), (12, 17), (21, 18)], rgb('#2f5a94'), 1.2)
 
 
 def kite(ctx):
@@ -228,12 +234,7 @@ def herb_basket(ctx):
 
 
 def bandana(ctx):
-    ctx.move_to(20, 17)
-    ctx.curve_to(20, 7, 40, 7, 40, 17)
-    ctx.close_path()
-    fill_stroke(ctx, rgb('#3a8a7a'), INK, 1.4)
-    polygon(ctx, [(40, 15), (46, 19), (44, 12)])
-    fill_stroke(ctx, rgb('#3a8a7a'), INK, 1.1)
+    head_cloth(ctx, 17, rgb('#3a8a7a'), [(40, 15), (46, 19), (44, 12)], rgb('#3a8a7a'), 1.1)
 
 
 def hammer(ctx):
