@@ -410,8 +410,15 @@ def main():
         if difference >= SAME:
             box.save(shots / "first-talk-shown.png")
             raise Failure("the first talk does not show its text")
-        for _ in range(12):  # through the talk's pages
+        # Through the talk's pages until its box is gone: a tap can finish a
+        # page's text or turn the page, as the reveal's timing falls.
+        box_edge = play.part(talk, 250, 104, 290, 2)
+        for _ in range(40):
             browser.tap("z")
+            if rmse(play.part(browser.shot(), 250, 104, 290, 2), box_edge) >= SAME:
+                break
+        else:
+            raise Failure("the first talk's box did not close after 40 taps")
         play.still("after-talk")
 
         print("== frame rate")
