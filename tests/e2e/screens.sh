@@ -35,7 +35,7 @@ title_on() { shows_picture title "$data/img/title.png" 430 80 "$1"; }
 # with the player at its start point. The transition uncovers the top first,
 # so the picture must also stand still between two looks.
 stage_on() {
-  shows_picture stage-background "$data/img/back0.png" 0 100 300x100+0+100 "$1" && still "$1"
+  shows_picture stage-background "$data/img/back0.png" 0 100 200x100+0+100 "$1" && still "$1"
 }
 still() {
   local last=$shots/last-look.png moving=yes

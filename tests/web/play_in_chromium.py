@@ -264,7 +264,7 @@ class Play:
                                                             cell[0] + 250, cell[1] + 50))
 
     def stage_on(self, picture):
-        return self.shows_image(picture, "img/back0.png", 0, 100, (0, 100, 300, 200))
+        return self.shows_image(picture, "img/back0.png", 0, 100, (0, 100, 200, 200))
 
     def still(self, name, seconds=10):
         """Shoots until two shots in a row are nearly the same picture (clouds drift)."""
