@@ -1,5 +1,7 @@
 #include "AreaShot.h"
 
+#include <memory>
+
 #include "NoSceneChange.h"
 #include "kit/Kit.h"
 #include "stage/AreaView.h"
@@ -25,9 +27,14 @@ void Animate(Stage& stage) {
     }
 }
 
-}  // namespace
+// A stage with the scene changer it is given, which must outlive it.
+struct ShotStage {
+    NoSceneChange changer;
+    Stage stage{&changer};
+};
 
-bool DrawArea(const AreaId& area) {
+// The area loaded as on arrival and animated, or null when it does not load.
+std::unique_ptr<ShotStage> LoadArea(const AreaId& area) {
     Save& save = Save::GetInstance();
     save.Reset();
     save.difficulty = area.difficulty;
@@ -38,13 +45,42 @@ bool DrawArea(const AreaId& area) {
     shared::PlantFrame = 0;
     shared::CharaFrame = 0;
 
-    NoSceneChange changer;
-    Stage stage(&changer);
+    auto shot = std::make_unique<ShotStage>();
+    const Stage& stage = shot->stage;
     if (stage.stage != area.stage || stage.areaRow != area.row || stage.areaColumn != area.column) {
-        return false;
+        return nullptr;
     }
-    Animate(stage);
+    Animate(shot->stage);
+    return shot;
+}
+
+}  // namespace
+
+bool DrawArea(const AreaId& area) {
+    const auto shot = LoadArea(area);
+    if (!shot) return false;
     kit().ClearScreen();
-    stage.Draw();
+    shot->stage.Draw();
+    return true;
+}
+
+bool DrawWholeArea(const AreaId& area, const ScreenDrawn& screenDrawn) {
+    const auto shot = LoadArea(area);
+    if (!shot) return false;
+    Stage& stage = shot->stage;
+    // The camera follows the player's centre and stops at the area's borders:
+    // a player far above or below the area turns it to the top or bottom
+    // screens while his own sprite falls outside the picture.
+    constexpr int CameraXs[] = {0, 500, 1000};
+    constexpr int CameraYs[] = {0, 600};
+    for (const int cameraY : CameraYs) {
+        for (const int cameraX : CameraXs) {
+            stage.playerX = cameraX + 400;
+            stage.playerY = cameraY == 0 ? -1000 : 3000;
+            kit().ClearScreen();
+            stage.Draw();
+            screenDrawn(cameraX, cameraY);
+        }
+    }
     return true;
 }

@@ -4,10 +4,12 @@
 //
 //   verdelune_areashots DATA_FOLDER OUT_FOLDER
 //
-// writes OUT_FOLDER/areaSRC_easy.png and areaSRC_hard.png (800 x 600) for
-// every area file of DATA_FOLDER/stg/0 and stg/1, and ending_tableau.png, the
-// village as the ending shows it. Fails when there is no area, or when a
-// picture cannot be drawn or written.
+// writes OUT_FOLDER/areaSRC_easy.png and areaSRC_hard.png (800 x 600, the
+// screen on arrival) and areaSRC_easy_whole.png and areaSRC_hard_whole.png
+// (1800 x 1200, the whole area) for every area file of DATA_FOLDER/stg/0 and
+// stg/1, and ending_tableau.png, the village as the ending shows it. Fails
+// when there is no area, or when a picture cannot be drawn or written.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
+constexpr int AreaWidth = 1800;
+constexpr int AreaHeight = 1200;
 
 // The game writes its save as it enters an area, and the kit locks the save
 // folder: both go to a folder of the tool's own, gone when it ends.
@@ -57,24 +61,48 @@ void UseOffscreenDrivers() {
 }
 
 // False, with a message, when the picture could not be drawn or written.
-bool Shoot(SdlKit& screen, bool drawn, const std::filesystem::path& file) {
+bool Keep(bool drawn, const std::filesystem::path& file, int width, int height,
+          const std::vector<Color>& pixels) {
     if (!drawn) {
         std::fprintf(stderr, "areashots: %s cannot be drawn\n", file.filename().c_str());
         return false;
     }
-    if (!WriteRgbPng(file.string(), ScreenWidth, ScreenHeight, screen.ReadScreen())) {
+    if (!WriteRgbPng(file.string(), width, height, pixels)) {
         std::fprintf(stderr, "areashots: cannot write %s\n", file.c_str());
         return false;
     }
     return true;
 }
 
+bool Shoot(SdlKit& screen, bool drawn, const std::filesystem::path& file) {
+    return Keep(drawn, file, ScreenWidth, ScreenHeight, drawn ? screen.ReadScreen() : std::vector<Color>{});
+}
+
+// The area's screens laid side by side where they lie in the area.
+bool ShootWhole(SdlKit& screen, const AreaId& area, const std::filesystem::path& file) {
+    std::vector<Color> whole(static_cast<std::size_t>(AreaWidth) * AreaHeight);
+    bool everyScreenRead = true;
+    const bool drawn = DrawWholeArea(area, [&](int cameraX, int cameraY) {
+        const std::vector<Color> pixels = screen.ReadScreen();
+        if (pixels.size() != static_cast<std::size_t>(ScreenWidth) * ScreenHeight) {
+            everyScreenRead = false;
+            return;
+        }
+        for (int y = 0; y < ScreenHeight; ++y) {
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth, ScreenWidth,
+                        whole.begin() + static_cast<std::ptrdiff_t>(cameraY + y) * AreaWidth + cameraX);
+        }
+    });
+    return Keep(drawn && everyScreenRead, file, AreaWidth, AreaHeight, whole);
+}
+
 // The number of pictures that could not be drawn or written.
 int ShootAll(SdlKit& screen, const std::vector<AreaId>& areas, const std::filesystem::path& out) {
     int failures = 0;
     for (const AreaId& area : areas) {
-        const std::string name = area.Name() + "_" + area.DifficultyName() + ".png";
-        if (!Shoot(screen, DrawArea(area), out / name)) ++failures;
+        const std::string name = area.Name() + "_" + area.DifficultyName();
+        if (!Shoot(screen, DrawArea(area), out / (name + ".png"))) ++failures;
+        if (!ShootWhole(screen, area, out / (name + "_whole.png"))) ++failures;
     }
     if (!Shoot(screen, DrawEndingTableau(), out / "ending_tableau.png")) ++failures;
     // The closing words as an English player reads them.
