@@ -83,6 +83,15 @@ bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
            ::fsync(file.get()) == 0 && file.Close();
 }
 
+// Makes the rename itself survive a power cut. The file is already whole
+// under either name, so a folder that cannot be synced is no failure.
+void SyncFolderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = fs::path(".");
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
+}
+
 }  // namespace
 
 bool MakeFolders(const std::string& folder) {
@@ -104,6 +113,7 @@ bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size
         ::unlink(temp.c_str());
         return false;
     }
+    SyncFolderOf(*target);
     return KeepReplacedFile(*target);
 }
 

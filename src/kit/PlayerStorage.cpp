@@ -1,23 +1,7 @@
 #include "kit/PlayerStorage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
+// On the desktop the player's folder is plain files on disk: nothing to load,
+// and a file synced in place already outlasts the game.
 void OpenPlayerStorage(const std::string&) {}
 
-bool KeepReplacedFile(const std::string& path) {
-    // Makes the rename itself survive a power cut. The file is already whole
-    // under either name, so a folder that cannot be synced is no failure.
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty()) folder = fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
+bool KeepReplacedFile(const std::string&) { return true; }
