@@ -86,9 +86,9 @@ std::string SjisToUtf8(std::string_view sjis) {
     std::string out;
     while (!sjis.empty()) {
         const auto first = static_cast<unsigned char>(sjis[0]);
-        if (sjis.size() > 1) {
+        if (sjis.size() > 1 && IsSjisLeadByte(first)) {
             const auto code = static_cast<std::uint32_t>(first << 8 | static_cast<unsigned char>(sjis[1]));
-            if (const auto point = Lookup(Cp932ToUnicode, code); point && first >= 0x80) {
+            if (const auto point = Lookup(Cp932ToUnicode, code)) {
                 AppendUtf8(out, *point);
                 sjis.remove_prefix(2);
                 continue;
