@@ -71,12 +71,14 @@ bool DrawWholeArea(const AreaId& area, const ScreenDrawn& screenDrawn) {
     // The camera follows the player's centre and stops at the area's borders:
     // a player far above or below the area turns it to the top or bottom
     // screens while his own sprite falls outside the picture.
-    constexpr int CameraXs[] = {0, 500, 1000};
-    constexpr int CameraYs[] = {0, 600};
+    constexpr int LastX = AreaWidth - ScreenWidth;
+    constexpr int LastY = AreaHeight - ScreenHeight;
+    constexpr int CameraXs[] = {0, LastX / 2, LastX};
+    constexpr int CameraYs[] = {0, LastY};
     for (const int cameraY : CameraYs) {
         for (const int cameraX : CameraXs) {
-            stage.playerX = cameraX + 400;
-            stage.playerY = cameraY == 0 ? -1000 : 3000;
+            stage.playerX = cameraX + ScreenWidth / 2;
+            stage.playerY = cameraY == 0 ? -AreaHeight : 2 * AreaHeight;
             kit().ClearScreen();
             stage.Draw();
             screenDrawn(cameraX, cameraY);

@@ -27,11 +27,6 @@
 
 namespace {
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 600;
-constexpr int AreaWidth = 1800;
-constexpr int AreaHeight = 1200;
-
 // The game writes its save as it enters an area, and the kit locks the save
 // folder: both go to a folder of the tool's own, gone when it ends.
 class ScratchSaveFolder {
