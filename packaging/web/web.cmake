@@ -24,25 +24,18 @@ endforeach()
 set(VERDELUNE_WEB_DATA_DIR /data)
 set(VERDELUNE_WEB_FONT /font/game.ttf)
 
-# The game without the headless kit, which only the desktop's tests use.
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/kit/headless/")
+# Each file of src/kit/web/ takes the place of its namesake in src/kit/ or
+# src/kit/sdl/; the headless kit only the desktop's tests use.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/kit/web/*.cpp)
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/kit/sdl/*.cpp)
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/kit/headless/")
 foreach(web_source ${WEB_SOURCES})
   get_filename_component(replaced ${web_source} NAME)
   list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/kit/${replaced}$")
-endforeach()
-add_library(verdelune_game STATIC ${GAME_SOURCES})
-target_include_directories(verdelune_game PUBLIC src)
-target_compile_definitions(verdelune_game PRIVATE
-  VERDELUNE_INSTALLED_DATA_DIR="${VERDELUNE_WEB_DATA_DIR}"
-  VERDELUNE_VERSION="${PROJECT_VERSION}")
-target_link_libraries(verdelune_game PUBLIC verdelune_flags)
-
-file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/kit/sdl/*.cpp)
-foreach(web_source ${WEB_SOURCES})
-  get_filename_component(replaced ${web_source} NAME)
   list(FILTER SDL_SOURCES EXCLUDE REGEX "/src/kit/sdl/${replaced}$")
 endforeach()
+add_game_library(${VERDELUNE_WEB_DATA_DIR} ${GAME_SOURCES})
+
 add_executable(verdelune src/main.cpp ${SDL_SOURCES} ${WEB_SOURCES})
 target_compile_definitions(verdelune PRIVATE VERDELUNE_WEB_FONT="${VERDELUNE_WEB_FONT}")
 target_link_libraries(verdelune PRIVATE verdelune_game web_libraries)
