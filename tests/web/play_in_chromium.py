@@ -44,6 +44,12 @@ EXPECTED = pathlib.Path(__file__).resolve().parent / "expected"
 # Normalised RMSE below which two pictures are the same picture, allowing for
 # the browser's rendering of the same font and images.
 SAME = 0.03
+# Where the talk box's picture stands on the screen while the guide talks.
+BOX_X, BOX_Y = 236, 100
+# Inside the box only: its corners show the stage's picture, which is not the text's.
+BOX_INSIDE = (10, 10, 310, 86)
+# The gold line along the box's top, gone once the box is.
+BOX_EDGE = (14, 4, 290, 2)
 
 
 class Failure(Exception):
@@ -266,6 +272,18 @@ class Play:
     def stage_on(self, picture):
         return self.shows_image(picture, "img/back0.png", 0, 100, (0, 100, 200, 200))
 
+    def await_like(self, name, seconds, difference, what, limit=SAME):
+        """Shoots until DIFFERENCE(picture) is below LIMIT; prints the last one as WHAT's."""
+        differences = []
+
+        def close(picture):
+            differences.append(difference(picture))
+            return differences[-1] < limit
+        try:
+            return self.await_picture(name, seconds, close)
+        finally:
+            print(f"{what}: normalised RMSE {differences[-1]:.4f}")
+
     def still(self, name, seconds=10):
         """Shoots until two shots in a row are nearly the same picture (clouds drift)."""
         last = [self.browser.shot()]
@@ -364,13 +382,8 @@ def main():
         play.await_picture("title", 60, play.title_on)
         desktop = Image.open(desktop_title).convert("RGB")
         # The menu fades in over the title; the shot is taken once it stands.
-        differences = []
-        try:
-            play.await_picture("title-standing", 30,
-                               lambda p: differences.append(rmse(p, desktop)) or
-                               differences[-1] < SAME / 3)
-        finally:
-            print(f"title against the desktop's: normalised RMSE {differences[-1]:.4f}")
+        play.await_like("title-standing", 30, lambda p: rmse(p, desktop),
+                        "title against the desktop's", limit=SAME / 3)
         # The page's title as the browser keeps it, its spaces collapsed.
         if browser.evaluate("document.title") != "Verdelune Ver 2.0":
             raise Failure(f"the page's title is {browser.evaluate('document.title')!r}")
@@ -389,15 +402,15 @@ def main():
         print("== talk")
         # The guide stands a short walk to the right of the start: a few
         # frames at a time towards him, asking to talk after each.
-        # Inside the box only: its corners show the stage's picture, which is not the text's.
-        expected = Image.open(EXPECTED / "first-talk.png").convert("RGB").crop((10, 10, 310, 86))
+        expected = Image.open(EXPECTED / "first-talk.png").convert("RGB").crop(BOX_INSIDE)
+        left, top, right, bottom = BOX_INSIDE
         for _ in range(30):
             browser.hold_frames("Right", 6)
             browser.tap("Up")
             # The box opens and its text comes out over a second or so.
             for _ in range(8):
                 talk = browser.shot()
-                box = play.part(talk, 246, 110, 300, 76)
+                box = play.part(talk, BOX_X + left, BOX_Y + top, right - left, bottom - top)
                 difference = rmse(box, expected)
                 if difference < SAME:
                     break
@@ -412,10 +425,12 @@ def main():
             raise Failure("the first talk does not show its text")
         # Through the talk's pages until its box is gone: a tap can finish a
         # page's text or turn the page, as the reveal's timing falls.
-        box_edge = play.part(talk, 250, 104, 290, 2)
+        edge_x, edge_y, edge_width, edge_height = BOX_EDGE
+        edge = (BOX_X + edge_x, BOX_Y + edge_y, edge_width, edge_height)
+        box_edge = play.part(talk, *edge)
         for _ in range(40):
             browser.tap("z")
-            if rmse(play.part(browser.shot(), 250, 104, 290, 2), box_edge) >= SAME:
+            if rmse(play.part(browser.shot(), *edge), box_edge) >= SAME:
                 break
         else:
             raise Failure("the first talk's box did not close after 40 taps")
@@ -456,18 +471,11 @@ def main():
         # Continue writes the save as the stage begins: the browser now refuses it.
         browser.evaluate("FS.syncfs = (populate, done) => done(new Error('refused'))")
         expected = Image.open(EXPECTED / "save-refused.png").convert("RGB")
-        differences = []
-
-        def refusal_shown(picture):
-            differences.append(rmse(play.part(picture, 252, 234, 296, 132), expected))
-            return differences[-1] < SAME
         to_difficulty(play, "refused", new_game=False)
         browser.tap("z")
-        try:
-            play.await_picture("refused-message", 20, refusal_shown)
-        finally:
-            print(f"refused save against expected/save-refused.png: normalised RMSE "
-                  f"{differences[-1]:.4f}")
+        play.await_like("refused-message", 20,
+                        lambda p: rmse(play.part(p, 252, 234, 296, 132), expected),
+                        "refused save against expected/save-refused.png")
         browser.tap("z")
         play.await_picture("refused-message-closed", 20, play.stage_on)
 
