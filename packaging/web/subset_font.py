@@ -18,7 +18,6 @@ ALWAYS = (
     [chr(c) for c in range(0x20, 0x7F)]
     + [chr(c) for c in range(0x3000, 0x3100)]   # punctuation, hiragana, katakana
     + [chr(c) for c in range(0xFF01, 0xFFA0)]   # full-width forms, half-width katakana
-    + ["?"]
 )
 
 
