@@ -39,9 +39,17 @@ stage_on() {
 }
 still() {
   local last=$shots/last-look.png moving=yes
-  [ -f "$last" ] && ! pictures_differ "$last" "$1" && moving=""
+  [ -f "$last" ] && ! stage_moves "$last" "$1" && moving=""
   cp "$1" "$last"
   [ -z "$moving" ]
+}
+# True when more changed between two shots of the screen than the clouds'
+# drift and the plants' sway, which never stop: they change under 1 % of the
+# pixels, a closing box or a scene change far more.
+stage_moves() {
+  local changed
+  changed=$(compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1) || true
+  less 0.015 "$(awk -v c="$changed" 'BEGIN { print c / (800 * 600) }')"
 }
 
 # Goes from the intro to the menu, which comes with "continue" selected.

@@ -44,6 +44,11 @@ EXPECTED = pathlib.Path(__file__).resolve().parent / "expected"
 # Normalised RMSE below which two pictures are the same picture, allowing for
 # the browser's rendering of the same font and images.
 SAME = 0.03
+# A screen stands still while fewer than this share of its pixels change by
+# VISIBLE levels or more between two shots: the plants' sway changes under 1 %,
+# a closing box or a scene change far more.
+STILL = 0.015
+VISIBLE = 16
 # Where the talk box's picture stands on the screen while the guide talks.
 BOX_X, BOX_Y = 236, 100
 # Inside the box only: its corners show the stage's picture, which is not the text's.
@@ -199,6 +204,12 @@ class Browser:
             self.process.kill()
 
 
+def changed_share(a, b):
+    """The share of the pixels of two pictures of one size that differ visibly."""
+    histogram = ImageChops.difference(a, b).convert("L").histogram()
+    return sum(histogram[VISIBLE:]) / (a.width * a.height)
+
+
 def rmse(a, b):
     """Normalised root-mean-square difference of two pictures of one size."""
     squares = ImageStat.Stat(ImageChops.difference(a, b).convert("L")).sum2[0]
@@ -285,11 +296,12 @@ class Play:
             print(f"{what}: normalised RMSE {differences[-1]:.4f}")
 
     def still(self, name, seconds=10):
-        """Shoots until two shots in a row are nearly the same picture (clouds drift)."""
+        """Shoots until two shots in a row are nearly the same picture: clouds drift and
+        plants sway all the time, so only a change over more of the screen counts."""
         last = [self.browser.shot()]
 
         def same(picture):
-            same_as_last = rmse(picture, last[0]) < 0.02
+            same_as_last = changed_share(picture, last[0]) < STILL
             last[0] = picture
             return same_as_last
         return self.await_picture(name, seconds, same)
