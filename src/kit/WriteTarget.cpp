@@ -41,6 +41,7 @@ std::optional<WriteTarget> Replacing(const fs::path& path, const struct stat& ol
     // A link not followed is replaced by a file of the player's own; a
     // folder fails at the rename.
     if (!S_ISREG(old.st_mode)) return NewFile(path);
+    // Even the player's own links never lead his bytes into another's file.
     if (reachedByLink && old.st_uid != ::geteuid()) return std::nullopt;
     // The player made it read-only: it stays as he left it.
     if ((old.st_mode & S_IWUSR) == 0) return std::nullopt;
