@@ -270,8 +270,8 @@ TEST_F(FileStoreTest, LinksPlantedByAnotherUserAreNotFollowed) {
             [&] { return ::symlink(c.target, "shared/save.dat") == 0 ? 0 : 1; },
             c.planter);
         ASSERT_EQ(planted, 0) << c.name;
-        const int written = InChildAsNormalUser([] { return Write("shared/save.dat", "new") ? 1 : 0; },
-                                                SecondUser);
+        const int written = InChildAsNormalUser(
+            [] { return Write("shared/save.dat", "new") ? 1 : 0; }, SecondUser);
         ASSERT_NE(written, CouldNotChangeUser) << c.name;
         EXPECT_EQ(written == 1, c.written) << c.name;
         EXPECT_EQ(fs::is_symlink("shared/save.dat"), c.linkStays) << c.name;

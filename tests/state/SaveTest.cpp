@@ -172,7 +172,8 @@ TEST_F(SaveTest, AnUnreadableSaveIsNoMissingSave) {
         ::chmod(Save::Path, 0200);
         int failed = 0;
         const auto shown = [this](const char* text) {
-            const bool one = headless().messages().size() == 1 && headless().messages()[0].text == text;
+            const auto& messages = headless().messages();
+            const bool one = messages.size() == 1 && messages[0].text == text;
             headless().ClearRecords();
             return one;
         };

@@ -9,7 +9,8 @@ int InChildAsNormalUser(const std::function<int()>& body, NormalUser user) {
     if (child < 0) return -1;
     if (child == 0) {
         const bool root = ::getuid() == 0;
-        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+        if (root && (::setgroups(0, nullptr) != 0 ||
+                     ::setresgid(user.gid, user.gid, user.gid) != 0 ||
                      ::setresuid(user.uid, user.uid, user.uid) != 0)) {
             ::_exit(CouldNotChangeUser);
         }
