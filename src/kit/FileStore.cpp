@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
 
 #include "kit/PlayerStorage.h"
+#include "kit/WriteTarget.h"
 
 namespace fs = std::filesystem;
 
@@ -56,30 +56,15 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
 // next write instead of piling up (only one copy of the game runs in a folder).
 std::string TempPathFor(const std::string& path) { return path + std::string(".tmp"); }
 
-// As many links in a row as the system itself follows before giving up.
-constexpr int MaxLinkHops = 40;
-
-// The file a write must replace: the path itself, or, when it is a symbolic
-// link (a player keeping his save in a synced folder), the end of its chain,
-// so the link stays a link and its target gets the new bytes. Nothing for a
-// chain that loops or runs too long.
-std::optional<std::string> FinalTarget(const std::string& path) {
-    fs::path current = path;
-    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        std::error_code notALink;
-        const fs::path next = fs::read_symlink(current, notALink);
-        if (notALink) return current.string();
-        current = next.is_absolute() ? next : current.parent_path() / next;
-    }
-    return std::nullopt;
-}
-
-bool WriteSynced(const std::string& path, const void* bytes, std::size_t size) {
+bool WriteSynced(const std::string& path, const WriteTarget& target, const void* bytes,
+                 std::size_t size) {
     // What a crash left goes first; O_EXCL then writes into a fresh file of
     // our own, never through a link someone left under that name.
     ::unlink(path.c_str());
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    return file.valid() && WriteAll(file.get(), static_cast<const unsigned char*>(bytes), size) &&
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.mode));
+    if (!file.valid()) return false;
+    TakeOverAccess(file.get(), target);
+    return WriteAll(file.get(), static_cast<const unsigned char*>(bytes), size) &&
            ::fsync(file.get()) == 0 && file.Close();
 }
 
@@ -106,15 +91,16 @@ bool MakeFolders(const std::string& folder) {
 
 bool WriteWholeFile(const std::string& path, const void* bytes, std::size_t size) {
     if (!MakeFolders(fs::path(path).parent_path().string())) return false;
-    const std::optional<std::string> target = FinalTarget(path);
+    const std::optional<WriteTarget> target = FindWriteTarget(path);
     if (!target) return false;
-    const std::string temp = TempPathFor(*target);
-    if (!WriteSynced(temp, bytes, size) || ::rename(temp.c_str(), target->c_str()) != 0) {
+    const std::string temp = TempPathFor(target->path);
+    if (!WriteSynced(temp, *target, bytes, size) ||
+        ::rename(temp.c_str(), target->path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolderOf(*target);
-    return KeepReplacedFile(*target);
+    SyncFolderOf(target->path);
+    return KeepReplacedFile(target->path);
 }
 
 std::optional<LocalTime> FileModifiedTime(const std::string& path) {
@@ -129,14 +115,17 @@ std::optional<LocalTime> FileModifiedTime(const std::string& path) {
 
 FileHead ReadFileHead(const std::string& path, std::size_t size) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) return {};
+    if (!file.valid()) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? FileHead::Status::Missing : FileHead::Status::Unreadable, {}};
+    }
     FileHead head{FileHead::Status::Read, std::vector<unsigned char>(size)};
     std::size_t got = 0;
     while (got < size) {
         const ssize_t read = ::read(file.get(), head.bytes.data() + got, size - got);
         if (read < 0 && errno == EINTR) continue;
         if (read < 0) {
-            head.status = FileHead::Status::DeviceError;
+            head.status = FileHead::Status::Unreadable;
             break;
         }
         if (read == 0) break;

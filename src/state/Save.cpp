@@ -102,7 +102,7 @@ bool Save::Load(int mode) {
         ShowError(TextId::NoSaveData);
         return false;
     }
-    if (file.status == FileHead::Status::DeviceError) {
+    if (file.status == FileHead::Status::Unreadable) {
         ShowError(TextId::SaveReadError);
         return false;
     }

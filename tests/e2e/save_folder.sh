@@ -7,6 +7,10 @@
 #   appears beside the game or in the working folder.
 # - A verdelune.lock left in a writable portable folder by another user (what
 #   older versions left behind) refuses no start and stays as it was.
+# - A keyconfig.dat that another user linked to a file of the player's, in a
+#   portable folder open to all, is replaced by the game's own file, private
+#   to the player; the player's file stays as it was (as root only: another
+#   user plants the link).
 #
 #   save_folder.sh GAME BUILD_DIR
 #
@@ -117,4 +121,31 @@ shoot 03-started-beside-a-stale-lock
 [ "$(stat -c '%U %a %s %Y' "$writable/verdelune.lock")" = "$lock_before" ] ||
   fail "the stale lock file was changed"
 close_game
-echo "save folder: read-only copy saves in the user's folder, stale lock file refuses nothing"
+
+echo "== a link planted by another user in a portable folder open to all"
+if [ "$(id -u)" = 0 ]; then
+  open=$scratch/open
+  portable_copy "$open"
+  chmod 777 "$open"
+  echo "the player's own" >"$home/.profile"
+  chown nobody:nogroup "$home/.profile"
+  profile_before=$(stat -c '%U %a %s %Y' "$home/.profile")
+  ln -s "$home/.profile" "$open/keyconfig.dat"
+  start_as_player "$open"
+  # The link reads as a damaged key configuration: the game says so and
+  # writes the defaults.
+  await_screen 04-planted-link-read 10 box_on || fail "no box for the damaged key configuration"
+  tap Return
+  poll 5 test -f "$open/keyconfig.dat" -a ! -L "$open/keyconfig.dat" || link_stayed=yes
+  shoot 05-defaults-written
+  [ -z "${link_stayed:-}" ] || fail "keyconfig.dat is still the planted link"
+  [ "$(stat -c '%U %a %s' "$open/keyconfig.dat")" = "nobody 600 60" ] ||
+    fail "keyconfig.dat is $(stat -c '%U %a %s' "$open/keyconfig.dat")"
+  [ "$(stat -c '%U %a %s %Y' "$home/.profile")" = "$profile_before" ] ||
+    fail "the player's file the link named was changed"
+  close_game
+else
+  echo "skipped: only root plants a link as another user"
+fi
+echo "save folder: read-only copy saves in the user's folder, stale lock file refuses nothing," \
+  "a planted link is replaced"

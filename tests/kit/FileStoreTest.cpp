@@ -1,11 +1,14 @@
 #include "kit/FileStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +34,84 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    static mode_t Mode(const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+    static gid_t Group(const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? info.st_gid : 0;
+    }
+    static void Own(const std::string& path, NormalUser user, mode_t mode) {
+        ASSERT_EQ(::lchown(path.c_str(), user.uid, user.gid), 0) << path;
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    }
 };
+
+// The umask of the one running the game does not widen a file he keeps
+// private: a new file is his alone, an old one keeps its permissions, and
+// one he made read-only is not replaced.
+TEST_F(FileStoreTest, KeepsTheModeOfTheFileItReplaces) {
+    struct Case {
+        std::optional<mode_t> before;  // nothing: no file yet
+        bool written;
+        mode_t after;
+    };
+    const mode_t umaskBefore = ::umask(022);
+    for (const Case c : {Case{std::nullopt, true, 0600}, Case{0600, true, 0600},
+                         Case{0644, true, 0644}, Case{0660, true, 0660}, Case{0444, false, 0444},
+                         Case{0400, false, 0400}, Case{0200, true, 0200}}) {
+        const std::string label = c.before ? std::to_string(*c.before) : "new";
+        fs::remove("save.dat");
+        if (c.before) {
+            WriteFile("save.dat", "old");
+            ::chmod("save.dat", *c.before);
+        }
+        EXPECT_EQ(Write("save.dat", "new"), c.written) << label;
+        EXPECT_EQ(Mode("save.dat"), c.after) << label;
+        ::chmod("save.dat", 0600);
+        EXPECT_EQ(ReadFile("save.dat"), c.written ? "new" : "old") << label;
+        EXPECT_EQ(Entries("."), std::vector<std::string>{"save.dat"}) << label;
+    }
+    ::umask(umaskBefore);
+}
+
+// A save shared with a group stays with that group; where the player is not
+// in the old file's group, the new file is shut to every group instead of
+// opening to his own.
+TEST_F(FileStoreTest, KeepsTheGroupOfTheFileItReplacesOrShutsGroupsOut) {
+    if (::getuid() != 0) GTEST_SKIP() << "only root gives a file to another user's group";
+    fs::permissions(folder_, static_cast<fs::perms>(0777));
+    WriteFile("ours.dat", "old");
+    Own("ours.dat", {0, Nobody.gid}, 0640);
+    ASSERT_TRUE(Write("ours.dat", "new"));
+    EXPECT_EQ(Group("ours.dat"), Nobody.gid);
+    EXPECT_EQ(Mode("ours.dat"), 0640u);
+
+    WriteFile("theirs.dat", "old");
+    Own("theirs.dat", {Nobody.uid, 0}, 0660);
+    ASSERT_EQ(InChildAsNormalUser([] { return Write("theirs.dat", "new") ? 0 : 1; }), 0);
+    EXPECT_EQ(ReadFile("theirs.dat"), "new");
+    EXPECT_EQ(Group("theirs.dat"), Nobody.gid);
+    EXPECT_EQ(Mode("theirs.dat"), 0600u);
+}
+
+// Hard links are let go rather than written in place: a crash in the middle
+// of an in-place write tears the save, and a second name is most often a
+// backup's copy (backup tools link files that did not change), which must
+// keep the old bytes. A player keeping his save elsewhere uses a symbolic
+// link, which is written through.
+TEST_F(FileStoreTest, AHardLinkedFileIsReplacedWholeAndItsOtherNameKeepsTheOldBytes) {
+    WriteFile("save.dat", "old");
+    ::chmod("save.dat", 0600);
+    fs::create_directory("backup");
+    fs::create_hard_link("save.dat", "backup/save.dat");
+    ASSERT_TRUE(Write("save.dat", "new"));
+    EXPECT_EQ(ReadFile("save.dat"), "new");
+    EXPECT_EQ(ReadFile("backup/save.dat"), "old");
+    EXPECT_EQ(fs::hard_link_count("save.dat"), 1u);
+    EXPECT_EQ(Mode("save.dat"), 0600u);
+}
 
 TEST_F(FileStoreTest, WritesNewFileAndReplacesOldOneWholeWithNoTempLeft) {
     ASSERT_TRUE(Write("save.dat", std::string("\0\1\2", 3)));
@@ -148,6 +228,65 @@ TEST_F(FileStoreTest, WritesThroughSymbolicLinks) {
     }
 }
 
+// A link someone else planted in a folder he shares with the player never
+// turns the player's write on another file: such a link is replaced by the
+// new file (or, where the folder keeps others' names, the write fails), and
+// even the player's own links lead only to his own files.
+TEST_F(FileStoreTest, LinksPlantedByAnotherUserAreNotFollowed) {
+    if (::getuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    struct Case {
+        const char* name;
+        mode_t sharedMode;  // the folder holding the link, owned by the planter
+        NormalUser planter;
+        const char* target;
+        bool written;
+        bool linkStays;
+        const char* profile;  // the player's file, afterwards
+    };
+    const Case cases[] = {
+        {"another's link in a sticky folder open to all", 01777, Nobody, "../home/.profile", false,
+         true, "mine"},
+        {"another's link in a folder open to all", 0777, Nobody, "../home/.profile", true, false,
+         "mine"},
+        {"another's link in the group's folder", 0770, Nobody, "../home/.profile", true, false,
+         "mine"},
+        {"the player's link in a sticky folder", 01777, SecondUser, "../home/.profile", true, true,
+         "new"},
+        {"the player's link to another's file", 01777, SecondUser, "../open/theirs", false, true,
+         "mine"},
+    };
+    fs::permissions(folder_, static_cast<fs::perms>(0755));
+    for (const Case& c : cases) {
+        WriteFile("home/.profile", "mine");
+        Own("home/.profile", SecondUser, 0644);
+        Own("home", SecondUser, 0755);
+        WriteFile("open/theirs", "theirs");
+        Own("open/theirs", Nobody, 0666);
+        Own("open", Nobody, 0777);
+        fs::create_directory("shared");
+        Own("shared", {Nobody.uid, SecondUser.gid}, c.sharedMode);
+
+        const int planted = InChildAsNormalUser(
+            [&] { return ::symlink(c.target, "shared/save.dat") == 0 ? 0 : 1; },
+            c.planter);
+        ASSERT_EQ(planted, 0) << c.name;
+        const int written = InChildAsNormalUser(
+            [] { return Write("shared/save.dat", "new") ? 1 : 0; }, SecondUser);
+        ASSERT_NE(written, CouldNotChangeUser) << c.name;
+        EXPECT_EQ(written == 1, c.written) << c.name;
+        EXPECT_EQ(fs::is_symlink("shared/save.dat"), c.linkStays) << c.name;
+        if (!c.linkStays) {
+            EXPECT_EQ(ReadFile("shared/save.dat"), "new") << c.name;
+        }
+        EXPECT_EQ(ReadFile("home/.profile"), c.profile) << c.name;
+        EXPECT_EQ(ReadFile("open/theirs"), "theirs") << c.name;
+        for (const auto& entry : fs::recursive_directory_iterator(".")) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << c.name << ": " << entry.path();
+        }
+        for (const char* folder : {"home", "open", "shared"}) fs::remove_all(folder);
+    }
+}
+
 TEST_F(FileStoreTest, ReadFileHeadTellsMissingShortAndUnreadableApart) {
     WriteFile("five", "12345");
     fs::create_directory("folder");
@@ -159,7 +298,17 @@ TEST_F(FileStoreTest, ReadFileHeadTellsMissingShortAndUnreadableApart) {
     const FileHead shorter = ReadFileHead("five", 8);
     EXPECT_EQ(shorter.status, FileHead::Status::Read);
     EXPECT_EQ(shorter.bytes.size(), 5u);
-    EXPECT_EQ(ReadFileHead("folder", 4).status, FileHead::Status::DeviceError);
+    EXPECT_EQ(ReadFileHead("folder", 4).status, FileHead::Status::Unreadable);
+    EXPECT_EQ(ReadFileHead("five/inside", 4).status, FileHead::Status::Missing);
+
+    // Root reads anything; a normal user meets a file he may not read.
+    fs::permissions(folder_, static_cast<fs::perms>(0777));
+    const int unreadable = InChildAsNormalUser([] {
+        WriteFile("shut", "12345");
+        fs::permissions("shut", fs::perms::none);
+        return ReadFileHead("shut", 4).status == FileHead::Status::Unreadable ? 0 : 1;
+    });
+    EXPECT_EQ(unreadable, 0);
 }
 
 TEST_F(FileStoreTest, ModifiedTimeIsLocalTimeOfLastWrite) {

@@ -1,6 +1,7 @@
 #include "state/Save.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "support/GameTest.h"
+#include "support/NormalUser.h"
 
 namespace {
 
@@ -160,11 +162,46 @@ TEST_F(SaveTest, NewGameAsksOnlyWhenAFileExists) {
     }
 }
 
+// A save the player cannot read is still his save: Continue says it could
+// not be read, and New Game asks before it replaces it. Root reads anything,
+// so a normal user meets the file.
+TEST_F(SaveTest, AnUnreadableSaveIsNoMissingSave) {
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    const int failures = InChildAsNormalUser([this] {
+        WriteFile(Save::Path, "old");
+        ::chmod(Save::Path, 0200);
+        int failed = 0;
+        const auto shown = [this](const char* text) {
+            const auto& messages = headless().messages();
+            const bool one = messages.size() == 1 && messages[0].text == text;
+            headless().ClearRecords();
+            return one;
+        };
+        if (save().Load(1) || !shown("セーブデータ読み取り時にエラーが発生しました")) failed |= 1;
+        headless().QueueAnswer(MessageAnswer::No);
+        if (save().Load(0) || !shown("以前のセーブデータがある場合は消えてしまいます\nよろしいですか?")) {
+            failed |= 2;
+        }
+        struct stat info {};
+        if (::stat(Save::Path, &info) != 0 || (info.st_mode & 0777) != 0200) failed |= 4;
+        return failed;
+    });
+    EXPECT_EQ(failures, 0) << "1: continue, 2: new game did not ask, 4: the file changed";
+}
+
 TEST_F(SaveTest, FailedWriteIsReportedAndOldFileStays) {
     std::filesystem::create_directory(Save::Path);
     save().Write();
     ExpectOneMessage("savedata.datの作成に失敗しました");
     EXPECT_TRUE(std::filesystem::is_directory(Save::Path));
+
+    // The player made his save read-only: it is kept, as he asked.
+    std::filesystem::remove(Save::Path);
+    WriteFile(Save::Path, "old");
+    std::filesystem::permissions(Save::Path, std::filesystem::perms::owner_read);
+    save().Write();
+    ExpectOneMessage("savedata.datの作成に失敗しました");
+    EXPECT_EQ(ReadFile(Save::Path), "old");
 }
 
 TEST_F(SaveTest, SaveTimeIsZeroWithoutAFile) {

@@ -4,20 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
-}  // namespace
-
-int InChildAsNormalUser(const std::function<int()>& body) {
+int InChildAsNormalUser(const std::function<int()>& body, NormalUser user) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
         const bool root = ::getuid() == 0;
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 ||
-                     ::setuid(Nobody) != 0)) {
+        if (root && (::setgroups(0, nullptr) != 0 ||
+                     ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+                     ::setresuid(user.uid, user.uid, user.uid) != 0)) {
             ::_exit(CouldNotChangeUser);
         }
         ::_exit(body());
