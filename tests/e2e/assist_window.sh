@@ -74,7 +74,10 @@ tap Up   # continue
 tap z
 await_screen 05-difficulty 5 difficulty_on 1 || fail "continue did not ask for the difficulty"
 tap z    # HARD
-sleep 4  # the transition into the summit
+# The summit once the transition has uncovered it and the picture stands still.
+summit_on() { pictures_differ "$shots/05-difficulty.png" "$1" && still "$1"; }
+rm -f "$shots/last-look.png"
+await_screen 06-summit 20 summit_on || fail "the summit did not come up"
 pause 06-pause
 lit=$(light "$shots/06-pause.png" "$pause_line")
 echo "pause line: $lit of its pixels light"
@@ -83,13 +86,14 @@ tap Escape
 
 echo "== the ending marks the count"
 tap Up   # the last talk
-for i in $(seq 240); do
+# Turns the talks' pages and, once the closing picture is complete, shows the
+# count; a shot that shows it ends the presses before one could leave it.
+press_towards_count() {
   tap z
-  shoot 07-ending
-  count_shown "$shots/07-ending.png" && break
-  sleep 0.35
-done
-count_shown "$shots/07-ending.png" || fail "the ending's count did not come up"
+  sleep 0.3
+  shoot_and_check 07-ending count_shown
+}
+poll 240 press_towards_count || fail "the ending's count did not come up"
 marked=$(dark "$shots/07-ending.png" "$mark")
 echo "mark: $marked of its pixels dark"
 less 0.02 "$marked" || fail "the ending does not mark the count"
