@@ -1,6 +1,7 @@
 #include "input/KeyPadIn.h"
 #include "kit/Kit.h"
 #include "player/Player.h"
+#include "state/Assist.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ bool Asked(bool directionPressed, ButtonId shortcut) {
 
 }  // namespace
 
+// Every use takes an orb, unless the assist keeps them.
 void Player::StartAbilityEffect(int kind) {
+    if (!CurrentAssist().unlimitedUses) --charges;
     abilityActive = true;
     abilityKind = kind;
     abilityTimer = 0;
@@ -24,7 +27,6 @@ void Player::StartAbilityEffect(int kind) {
 
 void Player::AirJumpCheck(double x, double* y) {
     if (charges <= 0 || !Pressed(ButtonId::Jump) || AbilityLevel() < 1) return;
-    --charges;
     timer = 1;
     mode = PlayerMode::Air;
     *y -= 8;
@@ -38,7 +40,6 @@ void Player::HighJumpCheck(double x, double* y) {
         return;
     }
     kit().PlaySound(magicSounds[HighJump], false);
-    --charges;
     timer = 1;
     *y -= 16;
     mode = PlayerMode::HighJump;
@@ -51,7 +52,6 @@ void Player::HighJumpCheck(double x, double* y) {
 
 void Player::GlideCheck(double x, double y) {
     if (charges <= 0 || !Asked(Pressed(ButtonId::Up), ButtonId::ShortcutUp) || AbilityLevel() < 3) return;
-    --charges;
     timer = 20;
     mode = PlayerMode::Glide;
     StartAbilityEffect(Glide);
@@ -61,7 +61,6 @@ void Player::GlideCheck(double x, double y) {
 void Player::DashCheck(double x, double y) {
     const bool sidePressed = Pressed(ButtonId::Left) || Pressed(ButtonId::Right);
     if (charges <= 0 || !Asked(sidePressed, ButtonId::ShortcutSide) || AbilityLevel() < 4) return;
-    --charges;
     timer = 0;
     mode = PlayerMode::Dash;
     StartAbilityEffect(Dash);

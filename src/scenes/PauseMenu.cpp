@@ -5,6 +5,7 @@
 #include "input/MenuButtons.h"
 #include "kit/FileStore.h"
 #include "kit/Places.h"
+#include "scenes/AssistNotice.h"
 #include "scenes/MenuCursor.h"
 #include "state/Save.h"
 #include "text/Texts.h"
@@ -69,6 +70,7 @@ void PauseMenu::Draw() const {
         DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
                     Text(ItemTexts[item]));
     }
+    DrawAssistNotice(FirstItemY + ItemSpacing * ItemCount + 20, white_);
 }
 
 void PauseMenu::DrawCentred(int y, Color color, const std::string& text) const {

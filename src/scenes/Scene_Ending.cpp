@@ -7,6 +7,7 @@
 #include "stage/AreaLists.h"
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
+#include "state/Assist.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
@@ -34,6 +35,7 @@ constexpr int CountDelay = 120;
 constexpr int PictureX = 50, PictureY = 80;
 constexpr int MarkX = 600, MarkY = 100;
 constexpr int CountX = 600, CountY = 180;
+constexpr int AssistMarkY = CountY + 24;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
       cells(area_view::MakeCellGrid()),
       conversation(std::make_unique<Conversation>()) {
     blessingText = FormattedText(TextId::BlessingsFormat, Save::GetInstance().blessingCount);
+    if (CurrentAssist().AnyOn()) assistMark = Text(TextId::EndingAssistUsed);
     conversation->StartFile(DataPath("cnv/cnvEnding1.dat"), true, true, true, true, 4, false,
                             false);
 
@@ -191,4 +194,5 @@ void Scene_Ending::DrawShowCount() {
     kit().DrawImage(PictureX, PictureY, background, false);
     kit().DrawImage(MarkX, MarkY, finImage, true);
     kit().DrawTextEdge(CountX, CountY, black, 0, blessingText);
+    if (!assistMark.empty()) kit().DrawTextEdge(CountX, AssistMarkY, black, 0, assistMark);
 }

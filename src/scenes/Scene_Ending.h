@@ -15,7 +15,7 @@
 
 // The last scene: the village tableau with a closing conversation, a fade to
 // white, an epilogue in black text, the closing picture and the count of
-// blessings received.
+// blessings received, marked when an assist helped.
 class Scene_Ending : public BaseScene {
 public:
     enum class EndingPhase { Tableau = 0, ClosingText = 1, EndPicture = 2, ShowCount = 3 };
@@ -34,6 +34,8 @@ public:
     Color white;
     Color black;
     std::string blessingText;
+    // Under the count, when any assist was on as the ending began; else empty.
+    std::string assistMark;
     std::unique_ptr<Player> player;
     area_view::CellGrid cells;
     std::unique_ptr<Chara> charas;

@@ -24,12 +24,23 @@ constexpr int HelpStep = 20;
 constexpr std::array<TextId, TitleOptions::RowCount> RowLabels = {
     TextId::OptionDisplay,       TextId::OptionScaling,          TextId::OptionMusicVolume,
     TextId::OptionEffectsVolume, TextId::OptionPauseOnFocusLoss, TextId::OptionLanguage,
-    TextId::OptionBack,
+    TextId::OptionAssist,        TextId::OptionBack,
 };
 constexpr std::array<TextId, 3> HelpLines = {
     TextId::OptionsChooseHelp,
     TextId::OptionsBackHelp,
     TextId::OptionsFullscreenHelp,
+};
+constexpr std::array<TextId, TitleOptions::AssistRowCount> AssistLabels = {
+    TextId::AssistSpeed,
+    TextId::AssistNoDeaths,
+    TextId::AssistUnlimitedUses,
+    TextId::OptionBack,
+};
+constexpr std::array<TextId, 3> AssistHelpLines = {
+    TextId::OptionsChooseHelp,
+    TextId::OptionsBackHelp,
+    TextId::AssistEndingHelp,
 };
 
 // Moves `value` by `step` within low..high; false when it stays.
@@ -58,6 +69,10 @@ TitleOptions::TitleOptions(int selectSound, Color textColor)
 bool TitleOptions::Update() {
     // F11 and Alt+Enter change the display behind the screen's back.
     settings_.display = kit().GetDisplayMode();
+    if (assistOpen_) {
+        UpdateAssist();
+        return true;
+    }
     const KeyPadIn& keys = KeyPadIn::GetInstance();
     if (MoveMenuCursor(cursor_, RowCount)) kit().PlaySound(selectSound_, false);
     if (keys.Pressed(ButtonId::Left)) {
@@ -69,10 +84,52 @@ bool TitleOptions::Update() {
         Leave();
         return false;
     }
+    if (cursor_ == AssistRow && DecidePressed()) OpenAssist();
     return true;
 }
 
 void TitleOptions::Leave() { SaveSettings(settings_); }
+
+void TitleOptions::OpenAssist() {
+    assistOpen_ = true;
+    assistCursor_ = SpeedRow;
+    kit().PlaySound(selectSound_, false);
+}
+
+// Leaving the page saves, as leaving the screen does, and returns to its row.
+void TitleOptions::UpdateAssist() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (MoveMenuCursor(assistCursor_, AssistRowCount)) kit().PlaySound(selectSound_, false);
+    const int step = keys.Pressed(ButtonId::Left) ? -1 : keys.Pressed(ButtonId::Right) ? 1 : 0;
+    if (step != 0 && ChangeAssist(step)) {
+        SetAssist(settings_.assist);
+        kit().PlaySound(selectSound_, false);
+    }
+    if (CancelPressed() || (assistCursor_ == AssistBackRow && DecidePressed())) {
+        Leave();
+        assistOpen_ = false;
+        kit().PlaySound(selectSound_, false);
+    }
+}
+
+// Right makes the game faster, up to full speed, as it makes a volume louder.
+bool TitleOptions::ChangeAssist(int step) {
+    Assist& assist = settings_.assist;
+    switch (assistCursor_) {
+        case SpeedRow: {
+            const auto& speeds = Assist::SpeedPercents;
+            const int last = static_cast<int>(speeds.size()) - 1;
+            int slower = static_cast<int>(std::find(speeds.begin(), speeds.end(), assist.speedPercent) -
+                                          speeds.begin());
+            if (!Step(slower, -step, 0, last)) return false;
+            assist.speedPercent = speeds[static_cast<std::size_t>(slower)];
+            return true;
+        }
+        case NoDeathsRow: return Choose(assist.noDeaths, step);
+        case UnlimitedUsesRow: return Choose(assist.unlimitedUses, step);
+        default: return false;
+    }
+}
 
 // Every change is heard and seen at once; the select sound plays after it, so
 // it sounds at the new effects volume.
@@ -151,20 +208,48 @@ std::string TitleOptions::ValueText(int row) const {
         case FocusPauseRow:
             return Text(settings_.pauseOnFocusLoss ? TextId::SwitchOn : TextId::SwitchOff);
         case LanguageRow: return LanguageName(CurrentLanguage());
+        case AssistRow:
+            return Text(settings_.assist.AnyOn() ? TextId::SwitchOn : TextId::SwitchOff);
         default: return "";
     }
 }
 
 void TitleOptions::Draw() const {
-    for (int row = 0; row < RowCount; ++row) {
-        const int y = FirstRowY + RowStep * row;
-        if (row == cursor_) kit().DrawText(MarkerX, y, textColor_, "▶");
-        kit().DrawText(LabelX, y, textColor_, Text(RowLabels[static_cast<std::size_t>(row)]));
-        const std::string value = ValueText(row);
-        if (!value.empty()) kit().DrawText(ValueX, y, textColor_, value);
+    if (assistOpen_) {
+        DrawAssist();
+        return;
     }
-    for (std::size_t line = 0; line < HelpLines.size(); ++line) {
+    std::vector<std::string> values;
+    for (int row = 0; row < RowCount; ++row) values.push_back(ValueText(row));
+    DrawPage(RowLabels, values, cursor_, HelpLines);
+}
+
+std::string TitleOptions::AssistValueText(int row) const {
+    const Assist& assist = settings_.assist;
+    switch (row) {
+        case SpeedRow: return FormattedText(TextId::AssistSpeedFormat, assist.speedPercent);
+        case NoDeathsRow: return Text(assist.noDeaths ? TextId::SwitchOn : TextId::SwitchOff);
+        case UnlimitedUsesRow: return Text(assist.unlimitedUses ? TextId::SwitchOn : TextId::SwitchOff);
+        default: return "";
+    }
+}
+
+void TitleOptions::DrawAssist() const {
+    std::vector<std::string> values;
+    for (int row = 0; row < AssistRowCount; ++row) values.push_back(AssistValueText(row));
+    DrawPage(AssistLabels, values, assistCursor_, AssistHelpLines);
+}
+
+void TitleOptions::DrawPage(std::span<const TextId> labels, const std::vector<std::string>& values,
+                            int cursor, std::span<const TextId> help) const {
+    for (std::size_t row = 0; row < labels.size(); ++row) {
+        const int y = FirstRowY + RowStep * static_cast<int>(row);
+        if (static_cast<int>(row) == cursor) kit().DrawText(MarkerX, y, textColor_, "▶");
+        kit().DrawText(LabelX, y, textColor_, Text(labels[row]));
+        if (!values[row].empty()) kit().DrawText(ValueX, y, textColor_, values[row]);
+    }
+    for (std::size_t line = 0; line < help.size(); ++line) {
         kit().DrawText(HelpX, FirstHelpY + HelpStep * static_cast<int>(line), textColor_,
-                       Text(HelpLines[line]));
+                       Text(help[line]));
     }
 }

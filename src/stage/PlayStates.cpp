@@ -4,6 +4,7 @@
 #include "stage/Chain.h"
 #include "stage/SharedTables.h"
 #include "stage/Stage.h"
+#include "state/Assist.h"
 #include "state/Save.h"
 
 namespace {
@@ -97,6 +98,10 @@ void Stage::KillPlayer() {
     kit().PlaySound(deadSound, false);
 }
 
+void Stage::HurtPlayer() {
+    if (!CurrentAssist().noDeaths) KillPlayer();
+}
+
 bool Stage::TalkToCharas() {
     if (charas) ++shared::CharaFrame;
     for (Chara* chara = charas.get(); chara != nullptr; chara = chara->next.get()) {
@@ -140,7 +145,7 @@ void Stage::HitByObjects() {
             const bool airborne = player->mode == PlayerMode::Air || player->mode == PlayerMode::HighJump;
             if (airborne && player->timer > cap) player->timer = cap;
         } else if (hit == MapObject::HardHit || (hit == MapObject::SoftHit && player->grace >= FullGrace)) {
-            KillPlayer();
+            HurtPlayer();
         }
     });
 }

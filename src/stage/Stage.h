@@ -73,6 +73,8 @@ public:
     void UpdateWarp();
     void UpdateDead();
     void KillPlayer();
+    // A hazard or an object reaches the player: he dies, unless the assist spares him.
+    void HurtPlayer();
     void CheckAreaEdges();
 
     void CheckTiles();

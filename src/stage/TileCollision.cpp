@@ -102,7 +102,7 @@ void Stage::TouchSlope(const Cell& cell, int kind) {
 void Stage::TouchHazard(const Cell& cell, int kind) {
     const double dx = playerX - (cell.x + 30);
     const double dy = playerY - (cell.y + 30);
-    if (tile::InHazardZone(kind, dx, dy) && playState != PlayState::Dead) KillPlayer();
+    if (tile::InHazardZone(kind, dx, dy) && playState != PlayState::Dead) HurtPlayer();
 }
 
 bool Stage::Supports(const Cell& cell) const {

@@ -26,4 +26,5 @@ void ApplySettings(const Settings& settings) {
     kit().SetDisplayMode(settings.display);
     kit().SetSmoothScaling(settings.smooth);
     kit().SetVolumes(settings.musicVolume, settings.effectsVolume);
+    SetAssist(settings.assist);
 }

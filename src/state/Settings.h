@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/Kit.h"
+#include "state/Assist.h"
 #include "text/Language.h"
 
 // The player's display, sound and language choices, kept in settings.ini in the save
@@ -21,6 +22,7 @@ struct Settings {
     bool pauseOnFocusLoss = true;
     // None until the game first starts, when the locale chooses it.
     std::optional<Language> language;
+    Assist assist = {};
 
     bool operator==(const Settings&) const = default;
 };
@@ -33,5 +35,5 @@ Settings LoadSettings();
 // Atomic, like the other player files; false (the old file kept) on failure.
 bool SaveSettings(const Settings& settings);
 
-// Hands the display and sound choices to the kit.
+// Hands the display and sound choices to the kit, and puts the assist in force.
 void ApplySettings(const Settings& settings);

@@ -30,6 +30,35 @@ bool ReadSwitch(std::string_view text, bool& on) {
     return true;
 }
 
+// The speed only as one of the offered shares.
+void ReadSpeed(std::string_view text, int& percent) {
+    int value = 0;
+    if (!ReadNumber(text, Assist::SpeedPercents.back(), Assist::FullSpeed, value)) return;
+    for (const int offered : Assist::SpeedPercents) {
+        if (value == offered) percent = value;
+    }
+}
+
+void ReadAssistLine(std::string_view key, std::string_view value, Assist& assist) {
+    if (key == "assist_speed") {
+        ReadSpeed(value, assist.speedPercent);
+    } else if (key == "assist_no_deaths") {
+        ReadSwitch(value, assist.noDeaths);
+    } else if (key == "assist_unlimited_uses") {
+        ReadSwitch(value, assist.unlimitedUses);
+    }
+}
+
+std::string AssistLines(const Assist& assist) {
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "assist_speed = %d\n"
+                  "assist_no_deaths = %d\n"
+                  "assist_unlimited_uses = %d\n",
+                  assist.speedPercent, assist.noDeaths ? 1 : 0, assist.unlimitedUses ? 1 : 0);
+    return text;
+}
+
 void ReadLine(std::string_view key, std::string_view value, Settings& settings) {
     if (key == "fullscreen") {
         ReadSwitch(value, settings.display.fullscreen);
@@ -45,6 +74,8 @@ void ReadLine(std::string_view key, std::string_view value, Settings& settings) 
         ReadSwitch(value, settings.pauseOnFocusLoss);
     } else if (key == "language") {
         if (const auto language = LanguageOfCode(value)) settings.language = language;
+    } else {
+        ReadAssistLine(key, value, settings.assist);
     }
 }
 
@@ -78,7 +109,7 @@ std::string FormatSettings(const Settings& settings) {
                   Settings::Version, settings.display.fullscreen ? 1 : 0, settings.display.windowScale,
                   settings.smooth ? 1 : 0, settings.musicVolume, settings.effectsVolume,
                   settings.pauseOnFocusLoss ? 1 : 0);
-    std::string formatted = text;
+    std::string formatted = std::string(text) + AssistLines(settings.assist);
     if (settings.language) {
         formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
     }

@@ -63,6 +63,14 @@ enum class TextId {
     ScalingSharp,
     SwitchOn,
     SwitchOff,
+    OptionAssist,
+
+    // The assist page of the options screen.
+    AssistSpeed,
+    AssistNoDeaths,
+    AssistUnlimitedUses,
+    AssistSpeedFormat,
+    AssistEndingHelp,
 
     // The pause menu.
     PauseDifficultyEasy,
@@ -72,9 +80,11 @@ enum class TextId {
     PauseResume,
     PauseSaveToTitle,
     PauseSaveAndQuit,
+    PauseAssistOn,
 
     // The ending.
     BlessingsFormat,
+    EndingAssistUsed,
 
     // Message boxes: captions, messages and buttons.
     ErrorCaption,

@@ -64,6 +64,13 @@ constexpr TextEntry Entries[] = {
     {TextId::ScalingSharp, "Sharp"},
     {TextId::SwitchOn, "On"},
     {TextId::SwitchOff, "Off"},
+    {TextId::OptionAssist, "Assist"},
+
+    {TextId::AssistSpeed, "Game speed"},
+    {TextId::AssistNoDeaths, "No deaths"},
+    {TextId::AssistUnlimitedUses, "Unlimited ability uses"},
+    {TextId::AssistSpeedFormat, "%d%%"},
+    {TextId::AssistEndingHelp, "The ending shows that an assist was used."},
 
     {TextId::PauseDifficultyEasy, "Difficulty: EASY"},
     {TextId::PauseDifficultyHard, "Difficulty: HARD"},
@@ -72,8 +79,10 @@ constexpr TextEntry Entries[] = {
     {TextId::PauseResume, "Resume"},
     {TextId::PauseSaveToTitle, "Save and return to the title"},
     {TextId::PauseSaveAndQuit, "Save and quit"},
+    {TextId::PauseAssistOn, "Assist on"},
 
     {TextId::BlessingsFormat, "Times blessed: %d"},
+    {TextId::EndingAssistUsed, "Assist used"},
 
     {TextId::ErrorCaption, "Error"},
     {TextId::ConfirmCaption, "Confirm"},

@@ -61,6 +61,13 @@ constexpr TextEntry Entries[] = {
     {TextId::ScalingSharp, "くっきり"},
     {TextId::SwitchOn, "オン"},
     {TextId::SwitchOff, "オフ"},
+    {TextId::OptionAssist, "アシスト"},
+
+    {TextId::AssistSpeed, "ゲームスピード"},
+    {TextId::AssistNoDeaths, "無敵 (やられない)"},
+    {TextId::AssistUnlimitedUses, "能力の回数無制限"},
+    {TextId::AssistSpeedFormat, "%d%%"},
+    {TextId::AssistEndingHelp, "アシストの使用はエンディングに表示されます"},
 
     {TextId::PauseDifficultyEasy, "難易度：EASY"},
     {TextId::PauseDifficultyHard, "難易度：HARD"},
@@ -69,8 +76,10 @@ constexpr TextEntry Entries[] = {
     {TextId::PauseResume, "ゲーム再開"},
     {TextId::PauseSaveToTitle, "セーブしてタイトルに戻る"},
     {TextId::PauseSaveAndQuit, "セーブしてゲームを終了する"},
+    {TextId::PauseAssistOn, "アシスト使用中"},
 
     {TextId::BlessingsFormat, "加護を受けた回数: %d回"},
+    {TextId::EndingAssistUsed, "アシスト使用"},
 
     {TextId::ErrorCaption, "エラー"},
     {TextId::ConfirmCaption, "確認"},

@@ -9,6 +9,7 @@
 #include "app/ProbeScene.h"
 #include "app/SceneMgr.h"
 #include "input/KeyPadIn.h"
+#include "state/Assist.h"
 #include "state/Settings.h"
 #include "support/GameTest.h"
 
@@ -32,6 +33,7 @@ struct PacingCase {
     friend void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
     std::map<int, int> workMs;          // frame -> milliseconds its update takes
     std::map<int, int> expectedStartMs; // frame -> clock when its update starts
+    std::map<int, int> speedPercent = {};  // frame -> assist speed chosen in its update (0: before)
 };
 
 class PacingTest : public GameLoopTest, public testing::WithParamInterface<PacingCase> {};
@@ -40,10 +42,15 @@ TEST_P(PacingTest, FramesStartOnTheBlockSchedule) {
     const PacingCase& pacing = GetParam();
     constexpr int Origin = 5000;
     headless().SetNow(Origin);
+    const auto chooseSpeed = [&](int frame) {
+        if (pacing.speedPercent.count(frame)) SetAssist({pacing.speedPercent.at(frame), false, false});
+    };
+    chooseSpeed(0);
     std::vector<int> starts;
     log_.onUpdate = [&](SceneId, ISceneChanger&) {
         starts.push_back(kit().NowMs() - Origin);
         const int frame = static_cast<int>(starts.size());
+        chooseSpeed(frame);
         if (pacing.workMs.count(frame)) headless().SetNow(kit().NowMs() + pacing.workMs.at(frame));
         if (frame == pacing.expectedStartMs.rbegin()->first) kit().PostClose();
     };
@@ -62,12 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Frame 60 ends at base + 1000; frame 61 rebases and ends 16 ms later.
         PacingCase{"Steady", {}, {{1, 0}, {2, 16}, {3, 33}, {60, 983}, {61, 1000}, {62, 1016},
                                   {121, 2000}, {122, 2016}}},
-        // Frames after a slow one run without sleeping until they are back on time.
+        // Frames after a slow one run without sleeping until they are back on
+        // time: here frame 4 starts 83 ms (five frames) behind its slot.
         PacingCase{"OverrunCaughtUpInBlock", {{3, 100}},
                    {{3, 33}, {4, 133}, {5, 133}, {8, 133}, {9, 133}, {10, 150}, {11, 166}}},
+        // Any later and it follows a stall: a new block starts, with no burst.
+        PacingCase{"StallStartsANewBlock", {{3, 101}},
+                   {{3, 33}, {4, 134}, {5, 150}, {6, 167}, {63, 1117}, {64, 1134}}},
+        PacingCase{"LongStallStartsANewBlock", {{3, 2000}},
+                   {{3, 33}, {4, 2033}, {5, 2049}, {6, 2066}}},
         // Lateness at the end of a block is forgotten when the next block starts.
         PacingCase{"NoCatchUpAcrossBlocks", {{60, 500}},
-                   {{60, 983}, {61, 1483}, {62, 1499}, {63, 1516}}}),
+                   {{60, 983}, {61, 1483}, {62, 1499}, {63, 1516}}},
+        // A slower game stretches every frame alike: at half speed a block takes 2 s.
+        PacingCase{"HalfSpeed", {}, {{1, 0}, {2, 33}, {3, 66}, {4, 100}, {60, 1966}, {61, 2000},
+                                     {62, 2033}}, {{0, 50}}},
+        PacingCase{"SeventyPercent", {}, {{2, 23}, {3, 47}, {60, 1404}, {61, 1428}}, {{0, 70}}},
+        // A new speed starts a new block at once.
+        PacingCase{"SpeedChangeStartsANewBlock", {}, {{10, 150}, {11, 166}, {12, 199}, {13, 232}},
+                   {{10, 50}}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return info.param.name; });
 
 TEST_F(GameLoopTest, ScenesSeeTheInputOfTheirOwnFrame) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "state/Assist.h"
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(AbilityTest, FourUsesInOneFlightAndNotAFifth) {
     EXPECT_GT(player->timer, 1);
     player->Land();
     EXPECT_EQ(player->charges, 4);
+}
+
+TEST_F(AbilityTest, WithUnlimitedUsesNoAbilityTakesAnOrb) {
+    SetAssist({Assist::FullSpeed, false, true});
+    for (const AbilityInput& input : abilityInputs) {
+        SCOPED_TRACE(input.name);
+        Prepare(8, input.from);
+        player->charges = 1;
+        for (const auto& buttons : input.frames) Frame(buttons);
+        EXPECT_EQ(player->mode, input.mode);
+        EXPECT_EQ(player->charges, 1);
+    }
+
+    // One orb, and six air jumps in one flight.
+    MakePlayer(2);
+    PlaceIn(1);
+    Frame({B::Jump});
+    ASSERT_EQ(player->charges, 1);
+    for (int jump = 1; jump <= 6; ++jump) {
+        Frames(3);
+        Frame({B::Jump});
+        EXPECT_EQ(player->timer, 1) << "air jump " << jump;
+    }
+    EXPECT_EQ(player->charges, 1);
 }
 
 TEST_F(AbilityTest, TwoAbilitiesMayStartInOneFrameAndTheLaterOneDecides) {

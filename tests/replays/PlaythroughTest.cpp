@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ReplayRunner.h"
+#include "state/Assist.h"
 
 namespace {
 
@@ -62,5 +63,38 @@ INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest,
                              const std::string name = info.param.difficulty;
                              return info.param.language == Language::Japanese ? name : name + "_en";
                          });
+
+// At half speed every frame takes twice as long and nothing else changes: the
+// EASY route reaches the ending on the same frame, with the game's clock at
+// twice the time.
+TEST(SlowPlaythroughTest, AtHalfSpeedTheEasyRouteEndsOnTheSameFrame) {
+    ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
+    const replay::Script script = replay::Load(std::string(REPLAY_DIR) + "/easy.replay");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    struct Arrival {
+        int frame = 0;
+        long long clockMs = 0;  // the frames' waits added up: the headless clock moves only there
+    };
+    Arrival arrivals[2];
+    const int speeds[2] = {Assist::FullSpeed, 50};
+    for (int run = 0; run < 2; ++run) {
+        replay::Options options;
+        options.dataDir = Env("VERDELUNE_DATA_DIR");
+        options.assist.speedPercent = speeds[run];
+        long long clockMs = 0;
+        Arrival& arrival = arrivals[run];
+        options.watch = [&](int frame, const replay::GameView& view, const HeadlessKit& kit) {
+            for (const int sleep : kit.sleeps()) clockMs += sleep;
+            if (view.scene == 2 && arrival.frame == 0) arrival = {frame, clockMs};
+            return true;
+        };
+        const replay::Outcome outcome = replay::Run(script, options);
+        EXPECT_TRUE(outcome.passed) << speeds[run] << " %: " << outcome.failure;
+        ASSERT_GT(arrival.frame, 0) << speeds[run] << " %: the ending was not reached";
+    }
+    EXPECT_EQ(arrivals[1].frame, arrivals[0].frame);
+    EXPECT_NEAR(static_cast<double>(arrivals[1].clockMs) / static_cast<double>(arrivals[0].clockMs), 2.0,
+                0.001);
+}
 
 }  // namespace

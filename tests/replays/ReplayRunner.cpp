@@ -84,6 +84,7 @@ Outcome Run(const Script& script, const Options& options) {
     ReplayKit& keyboard = *backend;
     StartFreshGame(std::move(backend));
     SetLanguage(options.language);
+    SetAssist(options.assist);
 
     BaseScene* current = nullptr;
     int endings = 0;

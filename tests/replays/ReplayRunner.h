@@ -6,6 +6,7 @@
 #include "GameView.h"
 #include "kit/headless/HeadlessKit.h"
 #include "ReplayScript.h"
+#include "state/Assist.h"
 #include "text/Language.h"
 
 // Runs a replay on the real game: the scene manager's frame loop on the
@@ -23,6 +24,7 @@ struct Outcome {
 struct Options {
     std::string dataDir;  // the built data/ folder
     Language language = Language::Japanese;
+    Assist assist;  // in force from the first frame
     // Called every `every` frames with the frame number and the game's state.
     int every = 60;
     std::function<void(int, const GameView&)> report;

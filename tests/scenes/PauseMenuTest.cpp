@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "input/KeyPadIn.h"
+#include "state/Assist.h"
 #include "state/Save.h"
+#include "text/Language.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -154,6 +157,46 @@ TEST_F(PauseMenuTest, OverlayShadesTheStageAndCentresItsTexts) {
 
     Save::GetInstance().difficulty = 1;
     EXPECT_EQ(TextAt(170)->text, "難易度：HARD");
+}
+
+// Whatever the assist, one centred line says it is on, below everything else.
+TEST_F(PauseMenuTest, OneLineSaysSoWhileAnyAssistIsOn) {
+    const struct {
+        Assist assist;
+        Language language;
+        const char* line;  // none when null
+    } cases[] = {
+        {{}, Language::Japanese, nullptr},
+        {{90, false, false}, Language::Japanese, "アシスト使用中"},
+        {{100, true, false}, Language::English, "Assist on"},
+        {{100, false, true}, Language::Japanese, "アシスト使用中"},
+        {{50, true, true}, Language::English, "Assist on"},
+    };
+    for (const auto& c : cases) {
+        SetAssist(c.assist);
+        SetLanguage(c.language);
+        Open();
+        headless().ClearScreen();
+        menu_->Draw();
+        std::vector<DrawRecord> lines;
+        int lowestOther = 0;
+        for (const DrawRecord& draw : headless().draws()) {
+            if (draw.op != DrawRecord::Op::Text) continue;
+            if (c.line && draw.text == c.line) {
+                lines.push_back(draw);
+            } else {
+                lowestOther = std::max(lowestOther, draw.y);
+            }
+        }
+        if (!c.line) {
+            EXPECT_EQ(lowestOther, 330) << "nothing below the last item";
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_EQ(lines[0].x, 400 - headless().TextWidth(c.line) / 2);
+        EXPECT_GT(lines[0].y, lowestOther);
+        EXPECT_EQ(lines[0].color, headless().GetColor(255, 255, 255));
+    }
 }
 
 TEST_F(PauseMenuTest, SaveTimeHasNoLeadingZeros) {

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "input/KeyPadIn.h"
 #include "scenes/Scene_Ending.h"
 #include "scenes/TitleTestSupport.h"
 #include "stage/SharedTables.h"
+#include "state/Assist.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -187,6 +189,43 @@ TEST_F(Scene_EndingTest, RunsFromTheTableauToTheCountAndBackToTheTitle) {
     Tap(28);
     ASSERT_EQ(changer.requests.size(), 1u);
     EXPECT_EQ(changer.requests[0], SceneId::Title);
+}
+
+// The mark follows the assist as the ending begins, like the count; turning
+// it off afterwards does not take the mark away.
+TEST_F(Scene_EndingTest, TheCountIsMarkedWhenAnAssistWasOnAsTheEndingBegan) {
+    const struct {
+        Assist assist;
+        Language language;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {{}, Language::Japanese, {"加護を受けた回数: 7回"}},
+        {{90, false, false}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
+        {{100, true, false}, Language::English, {"Times blessed: 7", "Assist used"}},
+        {{100, false, true}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
+    };
+    for (const auto& c : cases) {
+        SetAssist(c.assist);
+        SetLanguage(c.language);
+        Make();
+        SetAssist({});
+        ending->phase = Phase::ShowCount;
+        headless().ClearScreen();
+        ending->Draw();
+        std::vector<std::string> texts;
+        std::vector<int> rows;
+        for (const DrawRecord& record : headless().draws()) {
+            if (record.op != DrawRecord::Op::Text) continue;
+            texts.push_back(record.text);
+            rows.push_back(record.y);
+            EXPECT_EQ(record.x, 600);
+            EXPECT_EQ(record.color, headless().GetColor(0, 0, 0));
+        }
+        EXPECT_EQ(texts, c.texts);
+        if (rows.size() == 2) {
+            EXPECT_GE(rows[1], rows[0] + 20) << "under the count";
+        }
+    }
 }
 
 TEST_F(Scene_EndingTest, APressCountsFromTheUpdateThatCompletesThePicture) {

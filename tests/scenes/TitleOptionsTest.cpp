@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenes/TitleTestSupport.h"
+#include "state/Assist.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST_F(TitleOptionsTest, TheFourthMenuItemOpensTheRowsWithTheirValues) {
     EXPECT_TRUE(headed);
     const std::vector<std::string> labels = {"画面", "拡大", "BGM 音量", "効果音 音量",
                                              "フォーカスが外れたら一時停止", "言語 / Language",
-                                             "もどる"};
+                                             "アシスト", "もどる"};
     const std::vector<std::string> values = {"ウィンドウ x1", "くっきり", "10", "10", "オン",
-                                             "日本語", ""};
+                                             "日本語", "オフ", ""};
     for (int row = 0; row < Row::RowCount; ++row) {
         EXPECT_EQ(Label(row), labels[row]);
         EXPECT_EQ(Value(row), values[row]);
@@ -88,6 +89,7 @@ TEST_F(TitleOptionsTest, LeftAndRightChangeEachRowAtOnceAndStopAtItsEnds) {
         {Row::FocusPauseRow, {KeyRight, KeyRight}, "オフ", 1},
         {Row::LanguageRow, {KeyRight, KeyRight}, "English", 1},
         {Row::LanguageRow, {KeyLeft, KeyLeft}, "日本語", 1},
+        {Row::AssistRow, {KeyLeft, KeyRight}, "オフ", 0},
         {Row::BackRow, {KeyLeft, KeyRight}, "", 0},
     };
     for (const auto& c : cases) {
@@ -203,6 +205,67 @@ TEST_F(TitleOptionsTest, TheLanguageRowSwitchesTheMenusAtOnceAndIsKept) {
     Tap(KeyEscape);
     EXPECT_EQ(LoadSettings().language, Language::English);
     EXPECT_EQ(headless().LiveImageCount(), pictures) << "the Japanese pictures were let go";
+}
+
+// Every assist starts off; each change is in force at once and saved when
+// the page is left, which returns to the options screen's row.
+TEST_F(TitleOptionsTest, TheAssistPageChangesEachChoiceAtOnceAndKeepsIt) {
+    using Page = TitleOptions::AssistPageRow;
+    OpenOptions();
+    ToRow(Row::AssistRow);
+    Tap(KeyZ);
+    ASSERT_TRUE(title->options()->assistOpen());
+    const std::vector<std::string> labels = {"ゲームスピード", "無敵 (やられない)", "能力の回数無制限",
+                                             "もどる"};
+    const std::vector<std::string> values = {"100%", "オフ", "オフ", ""};
+    for (int row = 0; row < Page::AssistRowCount; ++row) {
+        EXPECT_EQ(Label(row), labels[row]);
+        EXPECT_EQ(Value(row), values[row]);
+    }
+
+    const struct {
+        int row;
+        std::vector<int> keys;
+        std::string value;
+        Assist inForce;
+        int changes;  // select sounds: one per change, none at an end
+    } cases[] = {
+        {Page::SpeedRow, {KeyRight}, "100%", {100, false, false}, 0},
+        {Page::SpeedRow, {KeyLeft}, "90%", {90, false, false}, 1},
+        {Page::SpeedRow, std::vector<int>(7, KeyLeft), "50%", {50, false, false}, 4},
+        {Page::SpeedRow, {KeyRight, KeyRight}, "70%", {70, false, false}, 2},
+        {Page::NoDeathsRow, {KeyRight, KeyRight}, "オン", {70, true, false}, 1},
+        {Page::UnlimitedUsesRow, {KeyRight}, "オン", {70, true, true}, 1},
+        {Page::NoDeathsRow, {KeyLeft}, "オフ", {70, false, true}, 1},
+        {Page::AssistBackRow, {KeyLeft, KeyRight}, "", {70, false, true}, 0},
+    };
+    for (const auto& c : cases) {
+        while (title->options()->assistCursor() != c.row) Tap(KeyDown);
+        const int before = PlayCount("data/se/select.wav");
+        for (const int key : c.keys) Tap(key);
+        EXPECT_EQ(Value(c.row), c.value) << c.row << " " << c.value;
+        EXPECT_EQ(CurrentAssist(), c.inForce) << c.row << " " << c.value;
+        EXPECT_EQ(PlayCount("data/se/select.wav") - before, c.changes) << c.row << " " << c.value;
+    }
+    EXPECT_FALSE(std::filesystem::exists("settings.ini"));
+
+    Tap(KeyZ);  // on もどる
+    EXPECT_FALSE(title->options()->assistOpen());
+    EXPECT_EQ(title->options()->cursor(), Row::AssistRow);
+    EXPECT_EQ(Value(Row::AssistRow), "オン");
+    EXPECT_EQ(LoadSettings().assist, (Assist{70, false, true}));
+
+    // Escape leaves the page as well, and the next visit shows what is kept.
+    Tap(KeyZ);
+    Tap(KeyEscape);
+    EXPECT_EQ(title->state(), Scene_Title::Options);
+    Tap(KeyEscape);
+    title = std::make_unique<Scene_Title>(&changer);
+    OpenOptions();
+    ToRow(Row::AssistRow);
+    Tap(KeyZ);
+    EXPECT_EQ(Value(Page::SpeedRow), "70%");
+    EXPECT_EQ(Value(Page::UnlimitedUsesRow), "オン");
 }
 
 // A language given for one run (--lang) is not the player's choice: leaving

@@ -72,6 +72,11 @@ TEST_P(TitleTextsFitTest, EveryScreenKeepsItsTextsBesideThePicture) {
     Tap(KeyZ);
     ASSERT_EQ(title->state(), Scene_Title::Options);
     ExpectClear("options");
+    Tap(KeyUp);
+    Tap(KeyUp);  // the assist row, above もどる
+    Tap(KeyZ);
+    ASSERT_TRUE(title->options()->assistOpen());
+    ExpectClear("assist");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TitleTextsFitTest, testing::ValuesIn(AllLanguages),

@@ -8,6 +8,7 @@
 #include "input/KeyPadIn.h"
 #include "kit/DataFile.h"
 #include "stage/SharedTables.h"
+#include "state/Assist.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -132,6 +133,51 @@ TEST_F(PlayStateTest, ObjectHitsByKindStageAndGrace) {
         EXPECT_EQ(stage.playState == PlayState::Dead, c.dies) << c.what;
         EXPECT_EQ(stage.player->timer, c.expectTimer) << c.what;
     }
+}
+
+// Each kind of object reaches a player standing still; with no deaths on none
+// of them hurts him, and the currents still push and lift.
+TEST_F(PlayStateTest, WithNoDeathsNoObjectHitsThePlayer) {
+    struct Case {
+        const char* what;
+        int stage;
+        std::string object;
+        int frames;  // enough for it to reach the player
+    };
+    const std::vector<Case> cases{
+        {"a falling body", 1, "870,1020,0", 150},
+        {"a flyer", 2, "750,1020,149", 5},
+        {"a staying body", 4, "870,1020,0", 5},
+        {"a crossing body", 4, "-200,1020,0", 400},
+    };
+    for (const Case& c : cases) {
+        for (const bool noDeaths : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (noDeaths ? ", no deaths" : ""));
+            SetAssist({Assist::FullSpeed, noDeaths, false});
+            std::filesystem::remove_all("data/obj");
+            Save::GetInstance().blessingCount = 0;
+            Stage& stage = Standing(c.stage);
+            WriteObjects(c.stage, 0, 0, {c.object});
+            ASSERT_TRUE(stage.LoadArea());
+            int frame = 0;
+            for (; frame < c.frames && stage.playState == PlayState::Play; ++frame) Frame();
+            EXPECT_EQ(stage.playState == PlayState::Dead, !noDeaths) << "after " << frame << " frames";
+            EXPECT_EQ(Save::GetInstance().blessingCount, noDeaths ? 0 : 1);
+            if (noDeaths) {
+                EXPECT_EQ(stage.playerX, 900) << "nothing pushed him";
+            }
+        }
+    }
+
+    SetAssist({Assist::FullSpeed, true, false});
+    std::filesystem::remove_all("data/obj");
+    Stage& stage = Standing(3);
+    WriteObjects(3, 0, 0, {"870,1020,40"});
+    ASSERT_TRUE(stage.LoadArea());
+    stage.player->mode = PlayerMode::Air;
+    stage.player->timer = 50;
+    stage.UpdatePlay();
+    EXPECT_EQ(stage.player->timer, 13) << "an up-current still lifts a fast fall";
 }
 
 TEST_F(PlayStateTest, TheFirstGateUnderThePlayerTakesItAwayWhenUpIsPressed) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "state/Assist.h"
 #include "state/Save.h"
 
 namespace {
@@ -148,6 +149,53 @@ TEST_F(TileCollisionTest, HazardsKillInsideTheirZone) {
         EXPECT_EQ(stage.playState == PlayState::Dead, c.dies) << c.hazard << " " << c.x << "," << c.y;
         EXPECT_EQ(stage.playerX, c.x) << "hazards do not move the player";
         EXPECT_EQ(stage.playerY, c.y);
+    }
+}
+
+// With no deaths on, a hazard is an empty cell to the player: the same keys
+// take him along the same path as through an area where the hazard's cells
+// are empty, frame by frame, where with the option off they kill him.
+TEST_F(TileCollisionTest, WithNoDeathsAHazardIsAnEmptyCell) {
+    struct Path {
+        const char* what;
+        int row;  // the hazards' row, in columns 16 and 17
+        bool jump;
+    };
+    const Path paths[] = {{"walking through", 17, false},
+                          {"jumping through", 16, true},
+                          {"falling through a spiked floor", 18, false}};
+    struct Run {
+        bool hazards;
+        bool noDeaths;
+    };
+    for (const char hazard : {'v', '^', '>', '<'}) {
+        for (const Path& path : paths) {
+            const std::string what = std::string(1, hazard) + ", " + path.what;
+            // Along the floor row the cells beside them are floor, and a floor lies below.
+            const char beside = path.row == 18 ? '#' : '.';
+            std::vector<std::pair<double, double>> positions[2];
+            for (const Run run : {Run{false, true}, Run{true, true}, Run{true, false}}) {
+                SetAssist({Assist::FullSpeed, run.noDeaths, false});
+                Stage& stage = StageWith({{path.row, std::string(16, beside) +
+                                                         std::string(2, run.hazards ? hazard : '.') +
+                                                         std::string(12, beside)},
+                                          {19, std::string(30, '#')}});
+                Place(stage, 900, 1050, PlayerMode::Stand);
+                Hold(KeyRight, true);
+                Hold(KeyJump, path.jump);
+                for (int frame = 0; frame < 60 && stage.playState == PlayState::Play; ++frame) {
+                    Frame();
+                    if (run.noDeaths) positions[run.hazards].emplace_back(stage.playerX, stage.playerY);
+                }
+                EXPECT_EQ(stage.playState == PlayState::Dead, !run.noDeaths) << what;
+                Hold(KeyRight, false);
+                Hold(KeyJump, false);
+                Frame();  // the next run's jump is a fresh press
+            }
+            EXPECT_EQ(positions[1], positions[0]) << what;
+            EXPECT_EQ(Save::GetInstance().blessingCount, 1) << what << ": only the run without the option";
+            Save::GetInstance().blessingCount = 0;
+        }
     }
 }
 

@@ -16,6 +16,7 @@ Settings Changed() {
     settings.musicVolume = 3;
     settings.effectsVolume = 0;
     settings.pauseOnFocusLoss = false;
+    settings.assist = {70, true, true};
     return settings;
 }
 
@@ -106,6 +107,28 @@ TEST(SettingsTextTest, KeepsTheLanguageOnlyOnceChosen) {
     for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).language, c.language) << c.text;
 }
 
+// Only the offered speeds are read; anything else keeps the game at full speed.
+TEST(SettingsTextTest, ReadsTheAssistChoicesEachOnItsOwn) {
+    const struct {
+        const char* text;
+        Assist expected;
+    } cases[] = {
+        {"assist_speed = 50", {50, false, false}},
+        {"assist_speed = 90\nassist_no_deaths = 1", {90, true, false}},
+        {"assist_unlimited_uses = 1\nassist_speed = 55", {100, false, true}},
+        {"assist_speed = 40\nassist_no_deaths = 2", {100, false, false}},
+        {"assist_speed = 110\nassist_unlimited_uses = yes", {100, false, false}},
+        {"assist_speed = 0", {100, false, false}},
+        {"assist_speed = 60%", {100, false, false}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).assist, c.expected) << c.text;
+    for (const int speed : Assist::SpeedPercents) {
+        Settings settings;
+        settings.assist.speedPercent = speed;
+        EXPECT_EQ(ParseSettings(FormatSettings(settings)), settings) << speed;
+    }
+}
+
 class SettingsFileTest : public GameTest {};
 
 TEST_F(SettingsFileTest, SavedInTheSaveFolderAndLoadedBack) {
@@ -134,6 +157,7 @@ TEST_F(SettingsFileTest, ApplyingHandsTheChoicesToTheKit) {
     EXPECT_TRUE(headless().smoothScaling());
     EXPECT_EQ(headless().musicVolume(), 3);
     EXPECT_EQ(headless().effectsVolume(), 0);
+    EXPECT_EQ(CurrentAssist(), Changed().assist);
 }
 
 }  // namespace

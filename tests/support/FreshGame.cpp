@@ -4,6 +4,7 @@
 
 #include "input/KeyPadIn.h"
 #include "kit/Places.h"
+#include "state/Assist.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
@@ -15,6 +16,7 @@ HeadlessKit& StartFreshGame(std::unique_ptr<HeadlessKit> kit) {
 
     SetPlaces("data", "");
     SetLanguage(Language::Japanese);
+    SetAssist({});
     KeyPadIn::GetInstance().Reset();
     Save::GetInstance().Reset();
     Music& music = Music::GetInstance();

@@ -1,6 +1,7 @@
 // Reading any settings.ini: every value in its range, and what is written
 // back from it reads as the same settings.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the window scale is one the game offers");
     Check(read.musicVolume >= 0 && read.musicVolume <= MaxVolume, "the music volume is in range");
     Check(read.effectsVolume >= 0 && read.effectsVolume <= MaxVolume, "the effects volume is in range");
+    const auto& speeds = Assist::SpeedPercents;
+    Check(std::find(speeds.begin(), speeds.end(), read.assist.speedPercent) != speeds.end(),
+          "the game speed is one the game offers");
     Check(ParseSettings(FormatSettings(read)) == read, "written settings read back the same");
     return 0;
 }
