@@ -7,7 +7,7 @@
 #include "kit/Kit.h"
 #include "text/Language.h"
 
-// The player's display, sound and language choices, kept in settings.ini in the save
+// The player's display, sound and language choices and his last difficulty, kept in settings.ini in the save
 // folder: "key = value" lines under a version line. Every value is read on
 // its own; one that is missing, damaged or out of range keeps its default.
 struct Settings {
@@ -21,6 +21,8 @@ struct Settings {
     bool pauseOnFocusLoss = true;
     // None until the game first starts, when the locale chooses it.
     std::optional<Language> language;
+    // The difficulty last chosen (0 EASY, 1 HARD), offered first next time.
+    int difficulty = 0;
 
     bool operator==(const Settings&) const = default;
 };

@@ -30,6 +30,14 @@ bool ReadSwitch(std::string_view text, bool& on) {
     return true;
 }
 
+constexpr std::string_view DifficultyNames[] = {"easy", "hard"};
+
+void ReadDifficulty(std::string_view text, int& difficulty) {
+    for (int level = 0; level < 2; ++level) {
+        if (text == DifficultyNames[level]) difficulty = level;
+    }
+}
+
 void ReadLine(std::string_view key, std::string_view value, Settings& settings) {
     if (key == "fullscreen") {
         ReadSwitch(value, settings.display.fullscreen);
@@ -45,6 +53,8 @@ void ReadLine(std::string_view key, std::string_view value, Settings& settings) 
         ReadSwitch(value, settings.pauseOnFocusLoss);
     } else if (key == "language") {
         if (const auto language = LanguageOfCode(value)) settings.language = language;
+    } else if (key == "difficulty") {
+        ReadDifficulty(value, settings.difficulty);
     }
 }
 
@@ -82,5 +92,8 @@ std::string FormatSettings(const Settings& settings) {
     if (settings.language) {
         formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
     }
+    formatted += "difficulty = ";
+    formatted += DifficultyNames[settings.difficulty == 1 ? 1 : 0];
+    formatted += "\n";
     return formatted;
 }

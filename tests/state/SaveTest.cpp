@@ -152,12 +152,22 @@ TEST_F(SaveTest, NewGameAsksOnlyWhenAFileExists) {
         EXPECT_EQ(save().difficulty, 0);
         EXPECT_EQ(std::filesystem::exists(Save::Path), c.fileExists);
         if (c.fileExists) {
+            EXPECT_EQ(headless().messages().at(0).preselected, MessageAnswer::No);
             ExpectOneMessage("以前のセーブデータがある場合は消えてしまいます\nよろしいですか?", "確認",
                              MessageKind::YesNo);
         } else {
             EXPECT_TRUE(headless().messages().empty());
         }
     }
+}
+
+// Pressing on through the question keeps the save: it opens on No.
+TEST_F(SaveTest, NewGameQuestionAnsweredAtOnceKeepsTheSave) {
+    Set(Sample);
+    save().Write();
+    EXPECT_FALSE(save().Load(0));
+    EXPECT_EQ(Current(), Sample);
+    EXPECT_TRUE(std::filesystem::exists(Save::Path));
 }
 
 TEST_F(SaveTest, FailedWriteIsReportedAndOldFileStays) {

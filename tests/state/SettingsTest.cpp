@@ -16,6 +16,7 @@ Settings Changed() {
     settings.musicVolume = 3;
     settings.effectsVolume = 0;
     settings.pauseOnFocusLoss = false;
+    settings.difficulty = 1;
     return settings;
 }
 
@@ -104,6 +105,21 @@ TEST(SettingsTextTest, KeepsTheLanguageOnlyOnceChosen) {
         {"language = en_US", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).language, c.language) << c.text;
+}
+
+// The difficulty is written by name; anything else offers EASY, as a first start does.
+TEST(SettingsTextTest, KeepsTheLastDifficultyByName) {
+    EXPECT_NE(FormatSettings(Settings{}).find("difficulty = easy\n"), std::string::npos);
+    EXPECT_NE(FormatSettings(Changed()).find("difficulty = hard\n"), std::string::npos);
+    const struct {
+        const char* text;
+        int difficulty;
+    } cases[] = {
+        {"difficulty = hard", 1}, {"difficulty=easy\r\n", 0}, {"difficulty = hard\ndifficulty = x", 1},
+        {"difficulty = HARD", 0}, {"difficulty = 1", 0},       {"difficulty = hardest", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).difficulty, c.difficulty) << c.text;
 }
 
 class SettingsFileTest : public GameTest {};
