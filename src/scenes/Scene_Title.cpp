@@ -1,8 +1,8 @@
 #include "scenes/Scene_Title.h"
 
 #include "input/KeyPadIn.h"
-#include "kit/FileStore.h"
 #include "input/MenuButtons.h"
+#include "kit/FileStore.h"
 #include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Music.h"
