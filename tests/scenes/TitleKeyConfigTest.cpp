@@ -47,6 +47,8 @@ TEST_F(TitleKeyConfigTest, OpensOnTheKeyboardViewWithFixedKeysInRed) {
     const DrawRecord* up = TextAt(300, 280);
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->text, "カーソル上");
+    ASSERT_NE(TextAt(60, 300), nullptr);
+    EXPECT_EQ(TextAt(60, 300)->text, "↓ / ハイジャンプ(能力+↓):") << "the Down row names its action";
     ASSERT_NE(TextAt(60, 440), nullptr);
     EXPECT_EQ(TextAt(60, 440)->text, "能力+←→ショートカット:");
     ASSERT_NE(TextAt(300, 460), nullptr);
