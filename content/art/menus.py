@@ -1,4 +1,4 @@
-"""The title picture, logo and menus, the pause emblem, the message box, the
+"""The title picture, logo and menus, the pause emblem and panel, the message box, the
 transition tile, the two markers, the ending picture, its mark and the icon.
 
 render() draws them all with their Japanese words; render_english() draws the
@@ -235,9 +235,8 @@ def pause_emblem(out):
     save(surface, out, 'pause.png')
 
 
-def message_box(out):
-    # Three lines of white text start 12 pixels in; the prompt sits bottom right.
-    w, h = 316, 90
+def panel(w, h):
+    """A rounded panel of the talk box's kind: gold rims and a star in each corner."""
     surface, ctx = canvas(w, h)
     rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
     fill_stroke(ctx, linear(0, 0, 0, h, [(0, alpha(PANEL_LIGHT, 0.92)), (1, alpha(PANEL, 0.92))]), GOLD_DARK, 3.2)
@@ -252,7 +251,18 @@ def message_box(out):
     for x, y in ((8, 8), (w - 8, 8), (8, h - 8), (w - 8, h - 8)):
         star(ctx, x, y, 4.5, 1.6, 4, 0)
         fill_stroke(ctx, GOLD, INK, 0.8)
-    save(surface, out, 'messagebox.png')
+    return surface
+
+
+def message_box(out):
+    # Three lines of white text start 12 pixels in; the prompt sits bottom right.
+    save(panel(316, 90), out, 'messagebox.png')
+
+
+def pause_panel(out):
+    # Behind the pause menu, from its emblem to a line below its last item, with
+    # room for the longest line of either language.
+    save(panel(440, 290), out, 'pausepanel.png')
 
 
 def transition_tile(out):
@@ -397,6 +407,7 @@ def render(out):
     difficulty_menu(out)
     pause_emblem(out)
     message_box(out)
+    pause_panel(out)
     transition_tile(out)
     markers(out)
     finish_mark(out)

@@ -1,6 +1,7 @@
 #include "input/KeyNameTable.h"
 
 #include <optional>
+#include <span>
 
 #include "text/Texts.h"
 
@@ -18,18 +19,18 @@ struct NamedKey {
     std::optional<TextId> words;  // none: the name as it stands
 };
 
-const NamedKey KeyboardNames[] = {
+// Keys named alike in both languages.
+const NamedKey CommonNames[] = {
     // Editing and cursor keys.
-    {14, "BackSpace"}, {15, "Tab"}, {42, "Shift", TextId::LeftKeyFormat},
-    {54, "Shift", TextId::RightKeyFormat}, {29, "Ctrl", TextId::LeftKeyFormat},
-    {157, "Ctrl", TextId::RightKeyFormat}, {57, "Space"}, {201, "PageUp"}, {209, "PageDn"},
+    {15, "Tab"}, {42, "Shift", TextId::LeftKeyFormat}, {54, "Shift", TextId::RightKeyFormat},
+    {29, "Ctrl", TextId::LeftKeyFormat}, {157, "Ctrl", TextId::RightKeyFormat}, {57, "Space"},
     {207, "End"}, {199, "Home"}, {203, "", TextId::ArrowLeftKey}, {200, "", TextId::ArrowUpKey},
     {205, "", TextId::ArrowRightKey}, {208, "", TextId::ArrowDownKey}, {210, "Insert"},
     {211, "Delete"},
-    // Symbol, modifier and lock keys.
-    {12, "-"}, {125, "\\"}, {144, "^"}, {52, "."}, {53, "/"}, {56, "Alt", TextId::LeftKeyFormat},
-    {184, "Alt", TextId::RightKeyFormat}, {70, "ScrollLock"}, {39, ";"}, {146, ":"}, {26, "["},
-    {27, "]"}, {145, "@"}, {43, "BackSlash"}, {51, ","}, {58, "Caps Lock"}, {197, "Pause Break"},
+    // Symbol, modifier and lock keys whose caps agree on both layouts.
+    {12, "-"}, {52, "."}, {53, "/"}, {56, "Alt", TextId::LeftKeyFormat},
+    {184, "Alt", TextId::RightKeyFormat}, {39, ";"}, {51, ","}, {58, "Caps Lock"},
+    {197, "Pause Break"},
     // Numeric keypad.
     {82, "0", TextId::KeypadKeyFormat}, {79, "1", TextId::KeypadKeyFormat},
     {80, "2", TextId::KeypadKeyFormat}, {81, "3", TextId::KeypadKeyFormat},
@@ -52,6 +53,22 @@ const NamedKey KeyboardNames[] = {
     {10, "9"},
 };
 
+// The Japanese names follow the caps of the Japanese 106-key keyboard, the
+// English ones those of the US keyboard, key by key in the same places. The
+// backquote key sits where the Japanese keyboard has its input-mode key,
+// which the Japanese names leave out.
+const NamedKey JapaneseLayoutNames[] = {
+    {14, "BackSpace"}, {201, "PageUp"}, {209, "PageDn"}, {70, "ScrollLock"}, {144, "^"},
+    {145, "@"},        {26, "["},       {27, "]"},       {146, ":"},          {125, "\\"},
+    {43, "BackSlash"},
+};
+const NamedKey UsLayoutNames[] = {
+    {14, "Backspace"}, {201, "Page Up"}, {209, "Page Down"}, {70, "Scroll Lock"}, {144, "="},
+    {145, "["},        {26, "]"},        {27, "\\"},       {146, "'"},          {41, "`"},
+    // Keys only the Japanese keyboard has.
+    {125, "Yen"},      {43, "Ro"},
+};
+
 // A format text fills in the key's own name; any other stands for the key.
 std::string ShownName(const NamedKey& key) {
     return key.words ? FormattedText(*key.words, key.name) : key.name;
@@ -59,10 +76,16 @@ std::string ShownName(const NamedKey& key) {
 
 constexpr int PadButtonCount = 28;
 
+std::span<const NamedKey> LayoutNames() {
+    if (CurrentLanguage() == Language::Japanese) return JapaneseLayoutNames;
+    return UsLayoutNames;
+}
+
 }  // namespace
 
 KeyNameTable::KeyNameTable() {
-    for (const NamedKey& key : KeyboardNames) keyNames_.emplace(key.code, ShownName(key));
+    for (const NamedKey& key : CommonNames) keyNames_.emplace(key.code, ShownName(key));
+    for (const NamedKey& key : LayoutNames()) keyNames_.emplace(key.code, ShownName(key));
     padNames_.emplace(0, Text(TextId::PadButtonUnset));
     for (int n = 1; n <= PadButtonCount; ++n) {
         padNames_.emplace(static_cast<int>(0x10u << (n - 1)), FormattedText(TextId::PadButtonFormat, n));

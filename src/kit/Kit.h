@@ -135,9 +135,11 @@ public:
     // True when the window lost the input focus during the last ProcessMessages.
     virtual bool FocusLost() = 0;
 
-    // Modal message box; the frame loop stands still while it is open.
+    // Modal message box; the frame loop stands still while it is open. It
+    // opens on the button that answers `preselected`, else on its first.
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                                      MessageKind kind) = 0;
+                                      MessageKind kind,
+                                      MessageAnswer preselected = MessageAnswer::Yes) = 0;
 
     // printf-style forms of the text operations.
     void DrawFormat(int x, int y, Color color, const char* format, ...)

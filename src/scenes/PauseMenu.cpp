@@ -19,6 +19,9 @@ constexpr std::array<TextId, ItemCount> ItemTexts{TextId::PauseResume, TextId::P
 constexpr int FirstItemY = 270;
 constexpr int ItemSpacing = 30;
 constexpr int ShadeAlpha = 192;
+// The panel reaches from above the emblem to a line below the last item, so
+// one more line fits under them.
+constexpr int PanelX = 180, PanelY = 105;
 
 std::string SaveTimeText(const LocalTime& time) {
     if (time.year == 0) return Text(TextId::PauseNoSaveTime);
@@ -30,6 +33,7 @@ std::string SaveTimeText(const LocalTime& time) {
 PauseMenu::PauseMenu()
     : saveTimeText_(SaveTimeText(Save::GetInstance().ReadSaveTime())),
       image_(kit().LoadImage(DataPath("img/pause.png"))),
+      panel_(kit().LoadImage(DataPath("img/pausepanel.png"))),
       black_(kit().GetColor(0, 0, 0)),
       white_(kit().GetColor(255, 255, 255)),
       grey_(kit().GetColor(128, 128, 128)),
@@ -37,6 +41,7 @@ PauseMenu::PauseMenu()
 
 PauseMenu::~PauseMenu() {
     kit().DeleteImage(image_);
+    kit().DeleteImage(panel_);
     kit().DeleteSound(selectSound_);
 }
 
@@ -59,6 +64,9 @@ void PauseMenu::Draw() const {
     kit().SetBlend(BlendMode::Alpha, ShadeAlpha);
     kit().DrawBox(0, 0, 800, 600, black_, true);
     kit().SetBlend(BlendMode::None, 0);
+    // Its own panel keeps the texts apart from a talk box or anything else
+    // the stage shows under them.
+    kit().DrawImage(PanelX, PanelY, panel_, true);
     kit().DrawImage(365, 120, image_, true);
 
     DrawCentred(170, white_,

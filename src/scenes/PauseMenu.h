@@ -25,6 +25,7 @@ private:
     int cursor_ = 0;
     std::string saveTimeText_;  // the save file's time when the menu opened
     int image_;
+    int panel_;
     Color black_;
     Color white_;
     Color grey_;

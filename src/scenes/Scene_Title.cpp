@@ -2,10 +2,12 @@
 
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
+#include "kit/FileStore.h"
 #include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Music.h"
 #include "state/Save.h"
+#include "state/Settings.h"
 
 namespace {
 
@@ -18,10 +20,21 @@ constexpr const char* CreditText = "Verdelune 2026";
 
 int FadeAlpha(int step) { return step * 255 / FadeFrames; }
 
+enum MenuItem { NewGameItem = 0, ContinueItem = 1 };
+
+// A first start opens on New Game: Continue would only say there is no save.
+int FirstMenuItem() {
+    const bool saved =
+        ReadFileHead(SavePath(Save::Path), 0).status != FileHead::Status::Missing;
+    return saved ? ContinueItem : NewGameItem;
+}
+
 }  // namespace
 
 Scene_Title::Scene_Title(ISceneChanger* changer)
     : BaseScene(changer),
+      menuCursor_(FirstMenuItem()),
+      difficultyCursor_(LoadSettings().difficulty),
       textColor_(kit().GetColor(32, 32, 32)),
       fixedColor_(kit().GetColor(255, 0, 0)) {
     LoadPictures();
@@ -84,8 +97,8 @@ void Scene_Title::UpdateMenu() {
 
 void Scene_Title::DecideMenuItem() {
     switch (menuCursor_) {
-        case 0:
-        case 1:
+        case NewGameItem:
+        case ContinueItem:
             if (Save::GetInstance().Load(menuCursor_)) {
                 state_ = Difficulty;
                 kit().PlaySound(yesSound_, false);

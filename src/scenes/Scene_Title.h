@@ -52,6 +52,8 @@ private:
     void CloseKeyConfig();
     void UpdateKeyConfig();
     void UpdateKeyChoosing();
+    void StartPass();
+    void AbandonPass();
     void UpdateKeyPass();
     void UpdatePadPass();
     using SlotValues = std::array<std::int32_t, ButtonCount>;
@@ -71,12 +73,13 @@ private:
     void UpdateDifficulty();
     void DrawDifficulty();
 
-    int menuCursor_ = 1;
+    int menuCursor_;
     int state_ = Intro;
-    int difficultyCursor_ = 1;
+    int difficultyCursor_;
     int keyConfigCursor_ = 0;
     int keyConfigMode_ = Choosing;
     int keyConfigReady_ = 0;
+    SlotValues passStartValues_{};  // the mapping a pass started from
     Color textColor_;
     Color fixedColor_;
     int titleImage_ = -1;

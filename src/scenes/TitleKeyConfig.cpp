@@ -17,6 +17,7 @@ constexpr int LabelX = 60;
 constexpr int ValueX = 300;
 constexpr int FirstRowY = 280;
 constexpr int RowStep = 20;
+constexpr int EscapeKey = 1;
 
 constexpr std::array<TextId, ButtonCount> SlotLabels = {
     TextId::SlotUp,           TextId::SlotDown,    TextId::SlotLeft,         TextId::SlotRight,
@@ -38,6 +39,13 @@ int LowestButtonBit(int padWord) {
         if ((word & (1u << bit)) != 0) return static_cast<int>(1u << bit);
     }
     return 0;
+}
+
+// Escape stops a pass. In the keyboard pass the pad's cancel button does too;
+// in the pad pass that button may be the one being given to an action.
+bool AbandonPressed(bool keyboardPass) {
+    if (!KeyPadIn::GetInstance().Pressed(ButtonId::Pause)) return false;
+    return keyboardPass || kit().CheckKey(EscapeKey) != 0;
 }
 
 }  // namespace
@@ -75,18 +83,39 @@ void Scene_Title::UpdateKeyChoosing() {
             kit().PlaySound(noSound_, false);
             return;
         }
-        keyConfigMode_ = keyConfigCursor_;
-        keyConfigCursor_ = keyConfigMode_ == AssignKeys ? FirstKeySlot : FirstPadSlot;
-        keyConfigReady_ = 0;
-        kit().PlaySound(yesSound_, false);
+        StartPass();
     } else if (CancelPressed()) {
         CloseKeyConfig();
     }
 }
 
+void Scene_Title::StartPass() {
+    const KeyPadIn& keys = KeyPadIn::GetInstance();
+    keyConfigMode_ = keyConfigCursor_;
+    const bool keyboard = keyConfigMode_ == AssignKeys;
+    passStartValues_ = keyboard ? keys.keyCode : keys.padMask;
+    keyConfigCursor_ = keyboard ? FirstKeySlot : FirstPadSlot;
+    keyConfigReady_ = 0;
+    kit().PlaySound(yesSound_, false);
+}
+
+// Every slot goes back to the value it had when the pass began.
+void Scene_Title::AbandonPass() {
+    KeyPadIn& keys = KeyPadIn::GetInstance();
+    const bool keyboard = keyConfigMode_ == AssignKeys;
+    (keyboard ? keys.keyCode : keys.padMask) = passStartValues_;
+    keyConfigCursor_ = keyboard ? 0 : 1;
+    keyConfigMode_ = Choosing;
+    kit().PlaySound(noSound_, false);
+}
+
 // One key per press: every key must be up for a frame before the next is taken.
 void Scene_Title::UpdateKeyPass() {
     KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (AbandonPressed(true)) {
+        AbandonPass();
+        return;
+    }
     unsigned char down[256] = {};
     kit().GetAllKeys(down);
     int candidate = -1;
@@ -109,6 +138,10 @@ void Scene_Title::UpdateKeyPass() {
 
 void Scene_Title::UpdatePadPass() {
     KeyPadIn& keys = KeyPadIn::GetInstance();
+    if (AbandonPressed(false)) {
+        AbandonPass();
+        return;
+    }
     const int padWord = kit().PadState();
     if (IsShortcutSlot(keyConfigCursor_) && DecidePressed()) {
         StoreSlot(keys.padMask, 0);
@@ -222,4 +255,5 @@ void Scene_Title::DrawPassView() {
         kit().DrawText(50, 510, textColor_, Text(TextId::AssignButtonsHelp));
         kit().DrawText(50, 530, textColor_, Text(TextId::AssignButtonsShortcuts));
     }
+    kit().DrawText(50, 550, textColor_, Text(TextId::AssignAbandonHelp));
 }

@@ -85,9 +85,10 @@ void ShowError(TextId text) {
 bool Save::Load(int mode) {
     if (mode == 0) {
         if (ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing) {
+            // Opens on No: this answer destroys the player's save.
             const MessageAnswer answer =
                 kit().ShowMessage(Text(TextId::OverwriteSaveQuestion), Text(TextId::ConfirmCaption),
-                                  MessageKind::YesNo);
+                                  MessageKind::YesNo, MessageAnswer::No);
             if (answer != MessageAnswer::Yes) return false;
         }
         progress = 0;

@@ -8,7 +8,7 @@
 #include "state/Assist.h"
 #include "text/Language.h"
 
-// The player's display, sound and language choices, kept in settings.ini in the save
+// The player's display, sound and language choices and his last difficulty, kept in settings.ini in the save
 // folder: "key = value" lines under a version line. Every value is read on
 // its own; one that is missing, damaged or out of range keeps its default.
 struct Settings {
@@ -23,6 +23,8 @@ struct Settings {
     // None until the game first starts, when the locale chooses it.
     std::optional<Language> language;
     Assist assist = {};
+    // The difficulty last chosen (0 EASY, 1 HARD), offered first next time.
+    int difficulty = 0;
 
     bool operator==(const Settings&) const = default;
 };

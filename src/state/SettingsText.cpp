@@ -59,6 +59,14 @@ std::string AssistLines(const Assist& assist) {
     return text;
 }
 
+constexpr std::string_view DifficultyNames[] = {"easy", "hard"};
+
+void ReadDifficulty(std::string_view text, int& difficulty) {
+    for (int level = 0; level < 2; ++level) {
+        if (text == DifficultyNames[level]) difficulty = level;
+    }
+}
+
 void ReadLine(std::string_view key, std::string_view value, Settings& settings) {
     if (key == "fullscreen") {
         ReadSwitch(value, settings.display.fullscreen);
@@ -74,6 +82,8 @@ void ReadLine(std::string_view key, std::string_view value, Settings& settings) 
         ReadSwitch(value, settings.pauseOnFocusLoss);
     } else if (key == "language") {
         if (const auto language = LanguageOfCode(value)) settings.language = language;
+    } else if (key == "difficulty") {
+        ReadDifficulty(value, settings.difficulty);
     } else {
         ReadAssistLine(key, value, settings.assist);
     }
@@ -113,5 +123,8 @@ std::string FormatSettings(const Settings& settings) {
     if (settings.language) {
         formatted += std::string("language = ") + LanguageCode(*settings.language) + "\n";
     }
+    formatted += "difficulty = ";
+    formatted += DifficultyNames[settings.difficulty == 1 ? 1 : 0];
+    formatted += "\n";
     return formatted;
 }

@@ -9,6 +9,7 @@ enum class TextId {
     DifficultyChangesAnyTime,
     DifficultyHowToChange,
     DifficultyHowToChangeEnd,
+    DifficultyHardChanges,
 
     // The key configuration screen: the rows, in the order of the buttons.
     SlotUp,
@@ -35,6 +36,7 @@ enum class TextId {
     AssignKeysFixed,
     AssignButtonsHelp,
     AssignButtonsShortcuts,
+    AssignAbandonHelp,
     // Key and button names that are words.
     LeftKeyFormat,
     RightKeyFormat,

@@ -80,6 +80,7 @@ std::vector<Expected> EveryPicture() {
         Grid("titlemenudifficulty.png", 150, 50, 2, 2),
         {"displaychange.png", 54, 104},
         {"pause.png", 70, 46},
+        {"pausepanel.png", 440, 290},
         {"messagebox.png", 316, 90},
         {"waterblock.png", 60, 60},
         {"speak.png", 20, 20},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's own message boxes in the real window, in the C locale: the
-# question before a new game overwrites the save is answered with the keyboard
-# (No, then Yes) and with the mouse, and its picture must read as the expected
+# question before a new game overwrites the save opens on No and is answered
+# with the keyboard (No, then Yes) and with the mouse, and its picture must read as the expected
 # one, Japanese and all. A key held when a box opens never answers it; after a
 # box the title reads the keys as they are, not as they were. SIGTERM while a
 # box is open ends the game, and the next start is not refused.
@@ -37,9 +37,9 @@ box_gone() {
   await_screen "$1" 5 no_box || fail "the box did not close ($1)"
 }
 
-# The difficulty screen, HARD chosen, as a new game brings it.
+# The difficulty screen, EASY chosen, as a first new game brings it.
 difficulty_on() {
-  shows_picture hard-selected data/img/titlemenudifficulty.png 60 330 150x50+0+50 "$1"
+  shows_picture easy-selected data/img/titlemenudifficulty.png 60 280 150x50+0+0 "$1"
 }
 
 new_game_saved() {
@@ -50,8 +50,9 @@ echo "== a key held when a box opens, and the keys after it"
 start_game
 tap z
 sleep 1
-# The menu comes with "continue" chosen; there is no save, so Z held down
-# decides it and brings the error box up while Z is still down.
+# With no save the menu comes with "new game" chosen: down to "continue",
+# which Z held down decides, bringing the error box up while Z is still down.
+tap Down
 press z
 await_screen 01-no-save-box 5 box_on || fail "continue without a save showed no box"
 sleep 0.6
@@ -76,21 +77,23 @@ printf 'an older save 16' >savedata.dat
 cp savedata.dat old-save
 tap Up
 tap z
-question_on 06-question yes
-tap Right
-question_on 07-question-no-chosen no
+question_on 06-question no
 tap Return
-box_gone 08-declined-by-keyboard
+box_gone 07-declined-by-keyboard
 cmp -s savedata.dat old-save || fail "declining with the keyboard changed the save"
 
 tap z
-question_on 09-question-again yes
+question_on 08-question-again no
+tap Left
+question_on 09-question-yes-chosen yes
 xdotool mousemove --window "$window" "$no_button_x" "$no_button_y" click 1
 box_gone 10-declined-by-mouse
 cmp -s savedata.dat old-save || fail "declining with the mouse changed the save"
 
 tap z
-question_on 11-question-once-more yes
+question_on 11-question-once-more no
+tap Right
+question_on 11-question-yes-chosen yes
 tap z
 await_screen 12-accepted 5 difficulty_on || fail "Yes did not lead to the difficulty screen"
 tap z
@@ -107,7 +110,7 @@ tap z
 sleep 1
 tap Up
 tap z
-question_on 13-question-before-term yes
+question_on 13-question-before-term no
 kill -TERM "$game_pid"
 wait_exit "$game_pid" 3 || fail "SIGTERM did not end the game while the box was open"
 game_pid=""

@@ -58,7 +58,6 @@ start_server
 start_game
 tap z
 sleep 1
-tap Up
 tap z
 sleep 0.5
 tap z

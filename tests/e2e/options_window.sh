@@ -79,6 +79,10 @@ await_screen 03-window-again 5 title_at 0 0 || fail "the window does not show th
 poll 3 setting_is "fullscreen = 0" || fail "settings.ini does not keep the window"
 
 echo "== Alt+Enter: fullscreen, and the menu does not take the Enter"
+# On "continue" with no save, an Enter that reached the menu would open its
+# message box.
+await_screen 03-menu 5 menu_on 0 || fail "the title menu did not come up on the new game"
+tap Down
 xdotool windowfocus "$window" key alt+Return
 sleep 0.3
 poll 5 size_is 1024x768 || fail "Alt+Enter left the window at $(window_size)"

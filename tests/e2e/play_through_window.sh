@@ -39,15 +39,12 @@ echo "== new game"
 [ ! -e savedata.dat ] || fail "the scratch folder has a save"
 start_game
 shoot 01-intro
-to_menu 02-menu
-tap Up
-await_screen 03-new-game 5 menu_on 0 || fail "Up did not select the new game"
+# A first start offers the new game, and then EASY.
+to_menu 02-menu 0
 tap z
-await_screen 04-difficulty 5 difficulty_on 1 || fail "the difficulty screen did not come up with HARD"
+await_screen 04-difficulty 5 difficulty_on 0 || fail "the difficulty screen did not come up with EASY"
 expect_picture chosen-new-game "$(menu_picture)" 40 200 "$(menu_cell 0)" "$shots/04-difficulty.png"
-expect_picture easy-normal "$(difficulty_picture)" 60 280 "$(difficulty_cell 1)" "$shots/04-difficulty.png"
-tap Up
-await_screen 05-easy 5 difficulty_on 0 || fail "Up did not select EASY"
+expect_picture hard-normal "$(difficulty_picture)" 60 330 "$(difficulty_cell 3)" "$shots/04-difficulty.png"
 start_play 06-stage
 
 expect_second_copy_refused 07-second-copy-refused
@@ -80,19 +77,21 @@ echo "saved: $saved"
 
 echo "== continue"
 start_game
-to_menu 14-menu-continue
-# A new game over an existing save asks first; No keeps the menu and the save.
+to_menu 14-menu-continue 1
+# A new game over an existing save asks first, with No chosen: Return keeps
+# the menu and the save.
 tap Up
 tap z
 await_screen 15-overwrite-asked 5 box_on || fail "a new game over the save did not ask"
-tap Escape
+tap Return
 await_screen 16-overwrite-declined 5 no_box || fail "the question stayed open after No"
 menu_on 0 "$shots/16-overwrite-declined.png" || fail "the menu did not come back after declining"
 kept=$(check_save "declining a new game")
 [ "$kept" = "$saved" ] || fail "declining a new game changed the save to $kept"
 tap Down
 tap z
-await_screen 17-difficulty-continue 5 difficulty_on 1 || fail "the difficulty screen did not come up for continue"
+# The difficulty chosen last comes first.
+await_screen 17-difficulty-continue 5 difficulty_on 0 || fail "the difficulty screen did not come up on EASY for continue"
 expect_picture chosen-continue "$(menu_picture)" 40 200 "$(menu_cell 2)" "$shots/17-difficulty-continue.png"
 start_play 18-stage-continued
 pause 19-pause-continued

@@ -86,8 +86,9 @@ sleep 3.5
 shoot 01-title
 expect_picture title "$build/data/img/title.png" 430 80 "$shots/01-title.png"
 
-# The menu stands with "continue" selected: down to the key configuration, the
+# The menu stands with "new game" selected: down to the key configuration, the
 # keyboard pass, nine distinct keys, written when the last one is let go.
+tap Down
 tap Down
 tap z
 tap z

@@ -52,10 +52,11 @@ stage_moves() {
   less 0.015 "$(awk -v c="$changed" 'BEGIN { print c / (800 * 600) }')"
 }
 
-# Goes from the intro to the menu, which comes with "continue" selected.
+# Goes from the intro to the menu, which comes with ITEM selected: "new game"
+# (0) on a first start, "continue" (1) once there is a save.
 to_menu() {
   tap z
-  await_screen "$1" 10 menu_on 1 || fail "the title menu did not come up"
+  await_screen "$1" 10 menu_on "$2" || fail "the title menu did not come up with item $2 selected"
 }
 
 # Decides the difficulty and waits for the stage behind the transition.

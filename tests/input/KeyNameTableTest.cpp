@@ -53,4 +53,36 @@ TEST(KeyNameTableTest, WordsComeInTheCurrentLanguage) {
     EXPECT_EQ(names.PadName(0x2000).value_or("?"), "Button 10");
 }
 
+// Each language names a key by its cap on that language's keyboard, the
+// Japanese 106-key one or the US one; the backquote key is taken in English.
+TEST(KeyNameTableTest, KeysAreNamedByTheLanguagesKeyboardLayout) {
+    const struct {
+        int code;
+        const char* japanese;  // nullptr: no entry
+        const char* english;
+    } cases[] = {
+        {144, "^", "="},          {145, "@", "["},           {26, "[", "]"},
+        {27, "]", "\\"},         {146, ":", "'"},           {41, nullptr, "`"},
+        {12, "-", "-"},           {39, ";", ";"},            {125, "\\", "Yen"},
+        {43, "BackSlash", "Ro"},  {14, "BackSpace", "Backspace"},
+        {201, "PageUp", "Page Up"}, {209, "PageDn", "Page Down"},
+        {70, "ScrollLock", "Scroll Lock"}, {58, "Caps Lock", "Caps Lock"},
+        {1, nullptr, nullptr},    {13, nullptr, nullptr},
+    };
+    for (const Language language : AllLanguages) {
+        SetLanguage(language);
+        const KeyNameTable names;
+        for (const auto& c : cases) {
+            const char* expected = language == Language::Japanese ? c.japanese : c.english;
+            const auto name = names.KeyName(c.code);
+            if (expected == nullptr) {
+                EXPECT_FALSE(name.has_value()) << LanguageCode(language) << " " << c.code;
+            } else {
+                EXPECT_EQ(name.value_or("?"), expected) << LanguageCode(language) << " " << c.code;
+            }
+        }
+    }
+    SetLanguage(Language::Japanese);
+}
+
 }  // namespace

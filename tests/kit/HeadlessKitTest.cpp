@@ -88,7 +88,11 @@ TEST_F(HeadlessKitTest, ScriptedInputAndAnswers) {
     headless().QueueAnswer(MessageAnswer::No);
     EXPECT_EQ(headless().ShowMessage("q", "確認", MessageKind::YesNo), MessageAnswer::No);
     EXPECT_EQ(headless().ShowMessage("q", "確認", MessageKind::YesNo), MessageAnswer::Yes);
-    EXPECT_EQ(headless().messages().size(), 2u);
+    // With nothing queued, the preselected button answers, as Return would.
+    EXPECT_EQ(headless().ShowMessage("q", "確認", MessageKind::YesNo, MessageAnswer::No),
+              MessageAnswer::No);
+    EXPECT_EQ(headless().messages().size(), 3u);
+    EXPECT_EQ(headless().messages()[2].preselected, MessageAnswer::No);
 }
 
 TEST_F(HeadlessKitTest, SleepAdvancesTheClockAndCloseIsSeenAtTheNextPump) {

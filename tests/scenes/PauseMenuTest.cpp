@@ -17,6 +17,7 @@
 #include "state/Save.h"
 #include "text/Language.h"
 #include "support/GameTest.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         WritePng("data/img/pause.png", 70, 40);
+        WritePng("data/img/pausepanel.png", 440, 290);
         WriteWav("data/se/select.wav");
     }
     void TearDown() override {
@@ -140,10 +142,12 @@ TEST_F(PauseMenuTest, OverlayShadesTheStageAndCentresItsTexts) {
     EXPECT_EQ(draws[0].alpha, 192);
     EXPECT_EQ(std::vector<int>({draws[0].x, draws[0].y, draws[0].x2, draws[0].y2}),
               std::vector<int>({0, 0, 800, 600}));
-    EXPECT_EQ(draws[1].op, DrawRecord::Op::Image);
-    EXPECT_EQ(draws[1].x, 365);
-    EXPECT_EQ(draws[1].y, 120);
-    EXPECT_EQ(draws[1].blend, BlendMode::None);
+    ASSERT_GE(draws.size(), 3u);
+    EXPECT_EQ(headless().ImagePath(draws[1].image), "data/img/pausepanel.png");
+    EXPECT_EQ(draws[2].op, DrawRecord::Op::Image);
+    EXPECT_EQ(draws[2].x, 365);
+    EXPECT_EQ(draws[2].y, 120);
+    EXPECT_EQ(draws[2].blend, BlendMode::None);
 
     const auto difficulty = TextAt(170);
     ASSERT_TRUE(difficulty);
@@ -197,6 +201,36 @@ TEST_F(PauseMenuTest, OneLineSaysSoWhileAnyAssistIsOn) {
         EXPECT_GT(lines[0].y, lowestOther);
         EXPECT_EQ(lines[0].color, headless().GetColor(255, 255, 255));
     }
+}
+
+// The menu stands on a panel of its own, so it reads over a talk box or any
+// other scene; the panel has room for one more line under the items.
+TEST_F(PauseMenuTest, EveryTextStandsOnThePanelWithRoomForOneMoreLine) {
+    constexpr int Margin = 8, LineHeight = 20, ItemSpacing = 30, LastItemY = 330;
+    for (const Language language : AllLanguages) {
+        SetLanguage(language);
+        Open();
+        headless().ClearScreen();
+        menu_->Draw();
+        const auto& draws = headless().draws();
+        ASSERT_GE(draws.size(), 2u);
+        const DrawRecord& panel = draws[1];
+        ASSERT_EQ(headless().ImagePath(panel.image), "data/img/pausepanel.png");
+        const ImageSize size = headless().GetImageSize(panel.image);
+        const int right = panel.x + size.width, bottom = panel.y + size.height;
+        EXPECT_GE(bottom - Margin, LastItemY + ItemSpacing + LineHeight) << "no room for a fourth item";
+        int texts = 0;
+        for (const DrawRecord& draw : draws) {
+            if (draw.op != DrawRecord::Op::Text) continue;
+            ++texts;
+            EXPECT_GE(draw.x, panel.x + Margin) << draw.text;
+            EXPECT_LE(draw.x + headless().TextWidth(draw.text), right - Margin) << draw.text;
+            EXPECT_GE(draw.y, panel.y + Margin) << draw.text;
+            EXPECT_LE(draw.y + LineHeight, bottom - Margin) << draw.text;
+        }
+        EXPECT_EQ(texts, 6);
+    }
+    SetLanguage(Language::Japanese);
 }
 
 TEST_F(PauseMenuTest, SaveTimeHasNoLeadingZeros) {

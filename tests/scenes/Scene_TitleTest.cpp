@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "scenes/TitleTestSupport.h"
 #include "state/Music.h"
 #include "state/Save.h"
+#include "state/Settings.h"
 
 namespace {
 
@@ -56,15 +60,15 @@ TEST_F(Scene_TitleTest, IntroFadesTitleLogoAndMenuThenShowsTheMenu) {
     EXPECT_EQ(headless().blends().back().mode, BlendMode::None);
 }
 
-TEST_F(Scene_TitleTest, MenuIsAStaircaseWithContinueSelectedAndWraps) {
+TEST_F(Scene_TitleTest, MenuIsAStaircaseThatWraps) {
     SkipIntro();
     EXPECT_EQ(title->state(), Scene_Title::Menu);
-    EXPECT_EQ(title->menuCursor(), 1);
+    const int chosen = title->menuCursor();
     for (int i = 0; i < Scene_Title::MenuItemCount; ++i) {
         bool found = false;
         for (const DrawRecord& record : headless().draws()) {
             if (record.x == 40 + 20 * i && record.y == 250 + 50 * i) {
-                EXPECT_EQ(headless().CellIndex(record.image), i == 1 ? 2 * i : 2 * i + 1);
+                EXPECT_EQ(headless().CellIndex(record.image), i == chosen ? 2 * i : 2 * i + 1);
                 found = true;
             }
         }
@@ -72,10 +76,26 @@ TEST_F(Scene_TitleTest, MenuIsAStaircaseWithContinueSelectedAndWraps) {
     }
     Tap(KeyUp);
     Tap(KeyUp);
-    EXPECT_EQ(title->menuCursor(), 4);
+    EXPECT_EQ(title->menuCursor(), 3);
+    Tap(KeyDown);
     Tap(KeyDown);
     EXPECT_EQ(title->menuCursor(), 0);
-    EXPECT_EQ(PlayCount("data/se/select.wav"), 3);
+    EXPECT_EQ(PlayCount("data/se/select.wav"), 4);
+}
+
+// A first start offers New Game: Continue would only say there is no save.
+TEST_F(Scene_TitleTest, MenuOpensOnContinueOnlyWhenASaveExists) {
+    const struct {
+        const char* save;  // nullptr: no file
+        int item;
+    } cases[] = {{nullptr, 0}, {"0123456789abcdef", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        std::filesystem::remove("savedata.dat");
+        if (c.save != nullptr) WriteFile("savedata.dat", c.save);
+        title = std::make_unique<Scene_Title>(&changer);
+        SkipIntro();
+        EXPECT_EQ(title->menuCursor(), c.item) << (c.save ? c.save : "no save");
+    }
 }
 
 TEST_F(Scene_TitleTest, StartsTheTitleTrackUnlessItIsAlreadyPlaying) {
@@ -89,6 +109,7 @@ TEST_F(Scene_TitleTest, StartsTheTitleTrackUnlessItIsAlreadyPlaying) {
 
 TEST_F(Scene_TitleTest, NewGameDeclinedKeepsTheMenuAndTheAnsweringKeyIsNotAFreshPress) {
     WriteFile("savedata.dat", std::string(16, '\0'));
+    title = std::make_unique<Scene_Title>(&changer);
     SkipIntro();
     Tap(KeyUp);  // new game
     headless().QueueAnswer(MessageAnswer::No);
@@ -104,7 +125,7 @@ TEST_F(Scene_TitleTest, NewGameDeclinedKeepsTheMenuAndTheAnsweringKeyIsNotAFresh
 
 TEST_F(Scene_TitleTest, ContinueWithoutASaveSaysSoAndStays) {
     SkipIntro();
-    Tap(KeyZ);
+    ChooseMenuItem(1);
     ASSERT_EQ(headless().messages().size(), 1u);
     EXPECT_EQ(headless().messages()[0].text, "セーブデータはありません");
     EXPECT_EQ(title->state(), Scene_Title::Menu);
@@ -112,43 +133,47 @@ TEST_F(Scene_TitleTest, ContinueWithoutASaveSaysSoAndStays) {
 
 TEST_F(Scene_TitleTest, ExitClosesTheWindowWithoutAsking) {
     SkipIntro();
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyDown);
-    EXPECT_EQ(title->menuCursor(), 4);
+    while (title->menuCursor() != 4) Tap(KeyDown);
     EXPECT_EQ(headless().ProcessMessages(), 0);
     Tap(KeyEnter);
     EXPECT_NE(headless().ProcessMessages(), 0);
     EXPECT_TRUE(headless().messages().empty());
 }
 
-TEST_F(Scene_TitleTest, DifficultyStartsOnHardKeepsTheChoiceAndStartsTheGame) {
+// The screen offers the difficulty last chosen, EASY the first time, so a
+// player pressing on keeps his game as it was.
+TEST_F(Scene_TitleTest, DifficultyOffersTheLastChoiceKeepsItAndStartsTheGame) {
     SkipIntro();
-    Tap(KeyUp);
-    Tap(KeyZ);  // new game, no save: straight to the difficulty screen
+    ChooseMenuItem(0);  // new game, no save: straight to the difficulty screen
     ASSERT_EQ(title->state(), Scene_Title::Difficulty);
-    EXPECT_EQ(title->difficultyCursor(), 1);
+    EXPECT_EQ(title->difficultyCursor(), 0);
     EXPECT_NE(TextAt(50, 400), nullptr);
+    ASSERT_NE(TextAt(50, 520), nullptr);
+    EXPECT_EQ(TextAt(50, 520)->text.rfind("HARD: ", 0), 0u);
 
     Tap(KeyDown);
-    EXPECT_EQ(title->difficultyCursor(), 0);
+    EXPECT_EQ(title->difficultyCursor(), 1);
     Tap(KeyX);  // cancel
     EXPECT_EQ(title->state(), Scene_Title::Menu);
     EXPECT_EQ(title->menuCursor(), 0);
     Tap(KeyZ);
-    EXPECT_EQ(title->difficultyCursor(), 0);
+    EXPECT_EQ(title->difficultyCursor(), 1);
     EXPECT_TRUE(changer.requests.empty());
+    EXPECT_EQ(LoadSettings().difficulty, 0) << "written only once chosen";
 
     Tap(KeyEnter);
-    EXPECT_EQ(Save::GetInstance().difficulty, 0);
+    EXPECT_EQ(Save::GetInstance().difficulty, 1);
     ASSERT_EQ(changer.requests.size(), 1u);
     EXPECT_EQ(changer.requests[0], SceneId::Game);
     EXPECT_EQ(Save::GetInstance().areaColumn, 2);
+    EXPECT_NE(ReadFile("settings.ini").find("difficulty = hard\n"), std::string::npos);
+
+    title = std::make_unique<Scene_Title>(&changer);
+    EXPECT_EQ(title->difficultyCursor(), 1);
 }
 
 TEST_F(Scene_TitleTest, DecideHeldFromTheMenuDoesNotDecideTheDifficulty) {
     SkipIntro();
-    Tap(KeyUp);
     headless().SetKey(KeyZ, true);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(title->state(), Scene_Title::Difficulty);

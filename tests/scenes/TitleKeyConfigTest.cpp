@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "scenes/TitleTestSupport.h"
@@ -16,8 +17,7 @@ protected:
     void SetUp() override {
         TitleTest::SetUp();
         SkipIntro();
-        Tap(KeyDown);  // key configuration
-        Tap(KeyZ);
+        ChooseMenuItem(2);  // key configuration
     }
 
     void ReleasePad() {
@@ -47,6 +47,8 @@ TEST_F(TitleKeyConfigTest, OpensOnTheKeyboardViewWithFixedKeysInRed) {
     const DrawRecord* up = TextAt(300, 280);
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->text, "カーソル上");
+    ASSERT_NE(TextAt(60, 300), nullptr);
+    EXPECT_EQ(TextAt(60, 300)->text, "↓ / ハイジャンプ(能力+↓):") << "the Down row names its action";
     ASSERT_NE(TextAt(60, 440), nullptr);
     EXPECT_EQ(TextAt(60, 440)->text, "能力+←→ショートカット:");
     ASSERT_NE(TextAt(300, 460), nullptr);
@@ -65,8 +67,7 @@ TEST_F(TitleKeyConfigTest, KeyboardPassTakesOneKeyPerPressAndWritesTheFile) {
     headless().SetKey(KeyZ, false);
     Frame();
 
-    Tap(KeyEscape);  // has no name: never assigned
-    Tap(KeyEnter);
+    Tap(KeyEnter);  // has no name: never assigned
     EXPECT_EQ(title->keyConfigCursor(), 0);
 
     // Two keys in one frame: the lower code (Q 16 before W 17) is taken.
@@ -109,8 +110,7 @@ TEST_F(TitleKeyConfigTest, PassDrawsTakenKeysAndABlinkingMarkOnTheCursorsRow) {
         KeyPadIn::GetInstance().SetDefaults();
         title = std::make_unique<Scene_Title>(&changer);
         SkipIntro();
-        Tap(KeyDown);
-        Tap(KeyZ);
+        ChooseMenuItem(2);
         Tap(KeyZ);  // starts the keyboard pass
         for (int key : c.taps) Tap(key);
         if (c.held != 0) headless().SetKey(c.held, true);
@@ -181,6 +181,67 @@ TEST_F(TitleKeyConfigTest, PadPassAssignsButtonsLetsShortcutsBeNoneAndWritesAtOn
     EXPECT_EQ(ConfigFile(), expected);
     EXPECT_EQ(TextAt(300, 300)->text, "ボタン2");
     EXPECT_EQ(TextAt(300, 320)->text, "未設定");
+}
+
+// Escape leaves a pass half done with the mapping it started from, and says
+// so on the screen; in the keyboard pass the pad's cancel button does too,
+// while the pad pass takes that button like any other.
+TEST_F(TitleKeyConfigTest, EscapeAbandonsAPassAndKeepsTheOldMapping) {
+    KeyPadIn& keys = KeyPadIn::GetInstance();
+    const auto oldKeys = keys.keyCode;
+    const auto oldPad = keys.padMask;
+    const int padCancel = keys.padMask[static_cast<int>(ButtonId::Pause)];
+    headless().SetPadCount(1);
+    struct Case {
+        const char* what;
+        bool padPass;
+        int stopKey;   // 0: none
+        int stopPad;   // 0: none
+    };
+    const Case cases[] = {
+        {"Escape in the keyboard pass", false, KeyEscape, 0},
+        {"the pad's cancel in the keyboard pass", false, 0, padCancel},
+        {"Escape in the pad pass", true, KeyEscape, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.padPass) Tap(KeyRight);
+        Tap(KeyZ);
+        ASSERT_EQ(title->keyConfigMode(), c.padPass ? Scene_Title::AssignPad : Scene_Title::AssignKeys);
+        ASSERT_NE(TextAt(50, 550), nullptr);
+        EXPECT_EQ(TextAt(50, 550)->text, "Escapeキー: 中止して 元の設定に 戻す");
+        if (c.padPass) {
+            PressPad(PadButton(9));
+            ReleasePad();
+        } else {
+            Tap(30);
+            Tap(31);
+        }
+        ASSERT_EQ(title->keyConfigCursor(), c.padPass ? 5 : 2);
+        const int noBefore = PlayCount("data/se/no.wav");
+        if (c.stopKey != 0) Tap(c.stopKey);
+        if (c.stopPad != 0) {
+            PressPad(c.stopPad);
+            ReleasePad();
+        }
+        EXPECT_EQ(title->state(), Scene_Title::KeyConfig);
+        EXPECT_EQ(title->keyConfigMode(), Scene_Title::Choosing);
+        EXPECT_EQ(title->keyConfigCursor(), c.padPass ? 1 : 0);
+        EXPECT_EQ(keys.keyCode, oldKeys);
+        EXPECT_EQ(keys.padMask, oldPad);
+        EXPECT_EQ(PlayCount("data/se/no.wav"), noBefore + 1);
+        EXPECT_FALSE(std::filesystem::exists("keyconfig.dat"));
+        if (c.padPass) Tap(KeyLeft);
+    }
+
+    // In the pad pass the pad's cancel button is one to assign.
+    Tap(KeyRight);
+    Tap(KeyZ);
+    ReleasePad();
+    PressPad(padCancel);
+    ReleasePad();
+    EXPECT_EQ(title->keyConfigMode(), Scene_Title::AssignPad);
+    EXPECT_EQ(keys.padMask[static_cast<int>(ButtonId::Jump)], padCancel);
 }
 
 TEST_F(TitleKeyConfigTest, UnnamedCodesShowAsNumbersAndCancelReturnsToTheMenu) {

@@ -21,12 +21,10 @@ protected:
             WriteWav(std::string("data/se/") + sound + ".wav");
         }
     }
-    // From the intro to the options screen: continue, key configuration, options.
+    // From the intro to the options screen.
     void OpenOptions() {
         SkipIntro();
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyZ);
+        ChooseMenuItem(3);
         ASSERT_EQ(title->state(), Scene_Title::Options);
     }
     void ToRow(int row) {

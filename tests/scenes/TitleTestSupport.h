@@ -39,6 +39,11 @@ protected:
         Frame();
     }
     void SkipIntro() { Tap(KeyZ); }
+    // Moves the menu's cursor down to `item` and decides it.
+    void ChooseMenuItem(int item) {
+        while (title->menuCursor() != item) Tap(KeyDown);
+        Tap(KeyZ);
+    }
 
     int PlayCount(const char* path) const {
         int count = 0;

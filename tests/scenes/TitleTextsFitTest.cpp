@@ -40,15 +40,12 @@ protected:
 };
 
 TEST_P(TitleTextsFitTest, EveryScreenKeepsItsTextsBesideThePicture) {
-    Tap(KeyUp);  // new game
-    Tap(KeyZ);
+    ChooseMenuItem(0);  // new game
     ASSERT_EQ(title->state(), Scene_Title::Difficulty);
     ExpectClear("difficulty");
     Tap(KeyX);
 
-    Tap(KeyDown);
-    Tap(KeyDown);  // key configuration
-    Tap(KeyZ);
+    ChooseMenuItem(2);  // key configuration
     ASSERT_EQ(title->state(), Scene_Title::KeyConfig);
     ExpectClear("keyboard keys");
     Tap(KeyRight);
@@ -58,8 +55,7 @@ TEST_P(TitleTextsFitTest, EveryScreenKeepsItsTextsBesideThePicture) {
     ExpectClear("assigning pad buttons");
     title = std::make_unique<Scene_Title>(&changer);
     SkipIntro();
-    Tap(KeyDown);
-    Tap(KeyZ);
+    ChooseMenuItem(2);
     Tap(KeyZ);
     ASSERT_EQ(title->keyConfigMode(), Scene_Title::AssignKeys);
     ExpectClear("assigning keys");
@@ -67,9 +63,7 @@ TEST_P(TitleTextsFitTest, EveryScreenKeepsItsTextsBesideThePicture) {
     title = std::make_unique<Scene_Title>(&changer);
     headless().SetDisplayMode({3, true});  // the longest display value
     SkipIntro();
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyZ);
+    ChooseMenuItem(3);
     ASSERT_EQ(title->state(), Scene_Title::Options);
     ExpectClear("options");
     Tap(KeyUp);

@@ -154,6 +154,7 @@ TEST_F(SaveTest, NewGameAsksOnlyWhenAFileExists) {
         EXPECT_EQ(save().difficulty, 0);
         EXPECT_EQ(std::filesystem::exists(Save::Path), c.fileExists);
         if (c.fileExists) {
+            EXPECT_EQ(headless().messages().at(0).preselected, MessageAnswer::No);
             ExpectOneMessage("以前のセーブデータがある場合は消えてしまいます\nよろしいですか?", "確認",
                              MessageKind::YesNo);
         } else {
@@ -187,6 +188,15 @@ TEST_F(SaveTest, AnUnreadableSaveIsNoMissingSave) {
         return failed;
     });
     EXPECT_EQ(failures, 0) << "1: continue, 2: new game did not ask, 4: the file changed";
+}
+
+// Pressing on through the question keeps the save: it opens on No.
+TEST_F(SaveTest, NewGameQuestionAnsweredAtOnceKeepsTheSave) {
+    Set(Sample);
+    save().Write();
+    EXPECT_FALSE(save().Load(0));
+    EXPECT_EQ(Current(), Sample);
+    EXPECT_TRUE(std::filesystem::exists(Save::Path));
 }
 
 TEST_F(SaveTest, FailedWriteIsReportedAndOldFileStays) {

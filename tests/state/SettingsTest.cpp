@@ -17,6 +17,7 @@ Settings Changed() {
     settings.effectsVolume = 0;
     settings.pauseOnFocusLoss = false;
     settings.assist = {70, true, true};
+    settings.difficulty = 1;
     return settings;
 }
 
@@ -127,6 +128,21 @@ TEST(SettingsTextTest, ReadsTheAssistChoicesEachOnItsOwn) {
         settings.assist.speedPercent = speed;
         EXPECT_EQ(ParseSettings(FormatSettings(settings)), settings) << speed;
     }
+}
+
+// The difficulty is written by name; anything else offers EASY, as a first start does.
+TEST(SettingsTextTest, KeepsTheLastDifficultyByName) {
+    EXPECT_NE(FormatSettings(Settings{}).find("difficulty = easy\n"), std::string::npos);
+    EXPECT_NE(FormatSettings(Changed()).find("difficulty = hard\n"), std::string::npos);
+    const struct {
+        const char* text;
+        int difficulty;
+    } cases[] = {
+        {"difficulty = hard", 1}, {"difficulty=easy\r\n", 0}, {"difficulty = hard\ndifficulty = x", 1},
+        {"difficulty = HARD", 0}, {"difficulty = 1", 0},       {"difficulty = hardest", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseSettings(c.text).difficulty, c.difficulty) << c.text;
 }
 
 class SettingsFileTest : public GameTest {};

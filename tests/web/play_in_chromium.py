@@ -329,25 +329,23 @@ def check_save(savecheck, save_bytes, when):
 
 
 def to_difficulty(play, name, new_game):
-    """From the intro to the difficulty screen: for a new game, or Continue."""
+    """From the intro to the difficulty screen: for a new game on a first start,
+    which the menu offers then, or Continue, which it offers once there is a save."""
+    item = 0 if new_game else 1
     title = play.await_picture(f"{name}-title", 60, play.title_on)
     # The intro brings the menu by itself in time; a key brings it at once.
-    if not play.menu_on(1)(title):
+    if not play.menu_on(item)(title):
         play.browser.tap("z")
-    play.await_picture(f"{name}-menu", 10, play.menu_on(1))
-    if new_game:
-        play.browser.tap("Up")
-        play.await_picture(f"{name}-new-game", 5, play.menu_on(0))
+    play.await_picture(f"{name}-menu", 10, play.menu_on(item))
     play.browser.tap("z")
     time.sleep(1)
     play.keep(play.browser.shot(), f"{name}-difficulty")
 
 
 def start_from_title(play, name, new_game):
-    """From the intro to the stage: a new game on EASY, or Continue."""
+    """From the intro to the stage: a new game on EASY, offered first, or
+    Continue on the difficulty chosen last."""
     to_difficulty(play, name, new_game)
-    if new_game:
-        play.browser.tap("Up")
     play.browser.tap("z")
     play.await_picture(f"{name}-stage", 20, play.stage_on)
     play.still(f"{name}-stage-still")

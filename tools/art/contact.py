@@ -11,7 +11,8 @@ import cairo
 # name -> (cell width, cell height, zoom); None cell size means a single picture.
 GROUPS = {
     'menus': [('title.png', None, 1), ('titlelogo.png', None, 1), ('titlemenu.png', (250, 50), 1),
-              ('titlemenudifficulty.png', (150, 50), 1), ('pause.png', None, 2), ('messagebox.png', None, 1),
+              ('titlemenudifficulty.png', (150, 50), 1), ('pause.png', None, 2), ('pausepanel.png', None, 1),
+              ('messagebox.png', None, 1),
               ('displaychange.png', None, 2), ('speak.png', None, 4), ('exclamation.png', None, 4),
               ('fin.png', None, 1), ('icon.png', None, 2), ('end.png', None, 1)],
     'player': [('playerchip.png', (60, 60), 2), ('magic.png', (30, 30), 3), ('player_effect.png', (100, 100), 1),

@@ -20,7 +20,8 @@ public:
     void DeleteSplitImage(int) override {}
     void PlaySound(int, bool) override {}
     bool IsPlaying(int) override { return true; }
-    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageKind) override {
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageKind,
+                              MessageAnswer = MessageAnswer::Yes) override {
         return MessageAnswer::Ok;
     }
 

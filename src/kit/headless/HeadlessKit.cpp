@@ -295,10 +295,10 @@ void HeadlessKit::DeleteSound(int sound) {
 }
 
 MessageAnswer HeadlessKit::ShowMessage(const std::string& text, const std::string& caption,
-                                       MessageKind kind) {
-    messages_.push_back(MessageRecord{text, caption, kind});
+                                       MessageKind kind, MessageAnswer preselected) {
+    messages_.push_back(MessageRecord{text, caption, kind, preselected});
     if (kind != MessageKind::YesNo) return MessageAnswer::Ok;
-    if (answers_.empty()) return MessageAnswer::Yes;
+    if (answers_.empty()) return preselected == MessageAnswer::No ? MessageAnswer::No : MessageAnswer::Yes;
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;

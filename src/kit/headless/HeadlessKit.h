@@ -48,6 +48,7 @@ struct MessageRecord {
     std::string text;
     std::string caption;
     MessageKind kind = MessageKind::Error;
+    MessageAnswer preselected = MessageAnswer::Yes;
 };
 
 struct BlendRecord {
@@ -115,8 +116,10 @@ public:
     void SetVolumes(int music, int effects) override;
     bool FocusLost() override { return focusLost_; }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageKind kind) override;
+    // Unless an answer is queued, a question is answered with its preselected
+    // button, as Return answers a real box.
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageKind kind,
+                              MessageAnswer preselected = MessageAnswer::Yes) override;
 
     // --- Scripting -------------------------------------------------------
     void SetKey(int code, bool down);

@@ -11,8 +11,12 @@ std::span<const DialogButton> ButtonsOf(MessageKind kind) {
     return OkButtons;
 }
 
-DialogChoice::DialogChoice(MessageKind kind)
-    : buttons_(ButtonsOf(kind)), yesNo_(kind == MessageKind::YesNo) {}
+DialogChoice::DialogChoice(MessageKind kind, MessageAnswer preselected)
+    : buttons_(ButtonsOf(kind)), yesNo_(kind == MessageKind::YesNo) {
+    for (std::size_t button = 0; button < buttons_.size(); ++button) {
+        if (buttons_[button].answer == preselected) chosen_ = static_cast<int>(button);
+    }
+}
 
 void DialogChoice::Move(int step) {
     const int count = static_cast<int>(buttons_.size());

@@ -14,10 +14,10 @@ struct DialogButton {
 std::span<const DialogButton> ButtonsOf(MessageKind kind);
 
 // Which button of an open box is chosen, and the answers it can give. The
-// first button starts chosen, as a system box has it.
+// button that answers `preselected` starts chosen, else the first.
 class DialogChoice {
 public:
-    explicit DialogChoice(MessageKind kind);
+    DialogChoice(MessageKind kind, MessageAnswer preselected);
 
     int chosen() const { return chosen_; }
     // Steps through the buttons, wrapping round at either end.

@@ -22,10 +22,10 @@ std::set<int> KeysDownNow() {
 
 }  // namespace
 
-DialogLoop::DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw,
+DialogLoop::DialogLoop(const DialogLayout& layout, const DialogChoice& choice, Pads* pads, Redraw redraw,
                        ToPicture toPicture)
     : layout_(layout),
-      choice_(kind),
+      choice_(choice),
       pads_(pads),
       redraw_(std::move(redraw)),
       toPicture_(std::move(toPicture)),

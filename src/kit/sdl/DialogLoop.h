@@ -27,7 +27,7 @@ public:
 
     // `pads` (may be null) keeps its list of pads while the box is open and
     // gives pad 1's buttons.
-    DialogLoop(const DialogLayout& layout, MessageKind kind, Pads* pads, Redraw redraw,
+    DialogLoop(const DialogLayout& layout, const DialogChoice& choice, Pads* pads, Redraw redraw,
                ToPicture toPicture = {});
 
     DialogEnd Run();

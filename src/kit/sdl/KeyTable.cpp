@@ -12,7 +12,8 @@ struct KeyPair {
 
 // The symbol keys follow the Japanese 106-key keyboard the key names were
 // written for, by position: the key right of "-" is "^", right of "P" is "@",
-// then "[", and the one left of Enter is "]".
+// then "[", and the one left of Enter is "]". The backquote key left of "1"
+// is the Japanese keyboard's input-mode key.
 constexpr KeyPair Keys[] = {
     {1, SDL_SCANCODE_ESCAPE},
     {2, SDL_SCANCODE_1}, {3, SDL_SCANCODE_2}, {4, SDL_SCANCODE_3}, {5, SDL_SCANCODE_4},
@@ -29,6 +30,7 @@ constexpr KeyPair Keys[] = {
     {34, SDL_SCANCODE_G}, {35, SDL_SCANCODE_H}, {36, SDL_SCANCODE_J}, {37, SDL_SCANCODE_K},
     {38, SDL_SCANCODE_L},
     {39, SDL_SCANCODE_SEMICOLON}, {146, SDL_SCANCODE_APOSTROPHE}, {27, SDL_SCANCODE_BACKSLASH},
+    {41, SDL_SCANCODE_GRAVE},
     {42, SDL_SCANCODE_LSHIFT},
     {44, SDL_SCANCODE_Z}, {45, SDL_SCANCODE_X}, {46, SDL_SCANCODE_C}, {47, SDL_SCANCODE_V},
     {48, SDL_SCANCODE_B}, {49, SDL_SCANCODE_N}, {50, SDL_SCANCODE_M},

@@ -25,14 +25,15 @@ DialogLayout LayOut(Text& text, const std::string& message, const std::string& c
 }  // namespace
 
 DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
-                           const std::string& caption, MessageKind kind) {
+                           const std::string& caption, MessageKind kind,
+                           MessageAnswer preselected) {
     DialogLayout layout = LayOut(text, message, caption, kind);
     layout.CentreIn(Screen::Width, Screen::Height);
     DialogPainter painter(screen.renderer(), text);
     // The box is drawn on the canvas, over the last frame it still holds, and
     // shown scaled like any frame.
     DialogLoop loop(
-        layout, kind, &pads,
+        layout, DialogChoice(kind, preselected), &pads,
         [&](int chosen) {
             painter.Draw(layout, chosen);
             screen.Show();
@@ -42,9 +43,10 @@ DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::st
 }
 
 DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string& message,
-                          const std::string& caption, MessageKind kind) {
+                          const std::string& caption, MessageKind kind, MessageAnswer preselected) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    const DialogEnd unseen{DialogChoice(kind).Dismiss(), false};
+    const DialogChoice choice(kind, preselected);
+    const DialogEnd unseen{choice.Dismiss(), false};
     if (!StartVisibleVideo(0)) return unseen;
     TTF_Init();
     DialogEnd end = unseen;
@@ -65,7 +67,7 @@ DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string&
             Text text(renderer.get());
             text.Open(font, fontSize, true);
             DialogPainter painter(renderer.get(), text);
-            DialogLoop loop(layout, kind, nullptr, [&](int chosen) {
+            DialogLoop loop(layout, choice, nullptr, [&](int chosen) {
                 painter.Draw(layout, chosen);
                 SDL_RenderPresent(renderer.get());
             });

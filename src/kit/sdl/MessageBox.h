@@ -15,11 +15,12 @@ class Text;
 
 // A box in the middle of the game window, over its last frame.
 DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
-                           const std::string& caption, MessageKind kind);
+                           const std::string& caption, MessageKind kind,
+                           MessageAnswer preselected);
 
 // Before the game has a window (a second copy is refused before it opens
 // one): a small window of the box's own. The message also goes to standard
 // error, for a player who started the game from a terminal or without a
 // display.
 DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string& message,
-                          const std::string& caption, MessageKind kind);
+                          const std::string& caption, MessageKind kind, MessageAnswer preselected);

@@ -311,11 +311,12 @@ void SdlKit::ApplyVolumes() {
 }
 
 MessageAnswer SdlKit::ShowMessage(const std::string& text, const std::string& caption,
-                                  MessageKind kind) {
+                                  MessageKind kind, MessageAnswer preselected) {
     const DialogEnd end =
         running_ ? ShowInGameWindow(*running_->screen, *running_->text, running_->pads, text,
-                                    caption, kind)
-                 : ShowInOwnWindow(FindJapaneseFont(fontFace_), fontSize_, text, caption, kind);
+                                    caption, kind, preselected)
+                 : ShowInOwnWindow(FindJapaneseFont(fontFace_), fontSize_, text, caption, kind,
+                                   preselected);
     // Closed or told to end while the box was open: the game ends as after
     // any close message.
     if (end.quit) closePosted_ = true;

@@ -75,8 +75,8 @@ public:
     void SetVolumes(int music, int effects) override;
     bool FocusLost() override { return focusLost_; }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageKind kind) override;
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageKind kind,
+                              MessageAnswer preselected = MessageAnswer::Yes) override;
 
     // The picture drawn since the last clear, as 0xRRGGBB pixels row by row
     // (800 x 600); empty before Start. For tests and screenshots.

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(DialogChoice, YesNoStartsOnYesAndMovesBetweenTheTwo) {
-    DialogChoice choice(MessageKind::YesNo);
+    DialogChoice choice(MessageKind::YesNo, MessageAnswer::Yes);
     EXPECT_EQ(choice.Decide(), MessageAnswer::Yes);
     choice.Move(1);
     EXPECT_EQ(choice.Decide(), MessageAnswer::No);
@@ -33,13 +33,31 @@ TEST(DialogChoice, EveryWayOutGivesItsAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        DialogChoice choice(c.kind);
+        DialogChoice choice(c.kind, MessageAnswer::Yes);
         EXPECT_EQ(choice.AnswerOf(0), c.first);
         EXPECT_EQ(choice.Dismiss(), c.dismissed);
         // A click outside the buttons answers nothing new: it changes nothing.
         EXPECT_EQ(choice.AnswerOf(7), c.dismissed);
         choice.Move(1);
         EXPECT_EQ(choice.Decide(), c.second);
+    }
+}
+
+// The caller names the button a box opens on; a box without it opens on its first.
+TEST(DialogChoice, OpensOnThePreselectedButton) {
+    const struct {
+        MessageKind kind;
+        MessageAnswer preselected;
+        int chosen;
+    } cases[] = {
+        {MessageKind::YesNo, MessageAnswer::No, 1},
+        {MessageKind::YesNo, MessageAnswer::Yes, 0},
+        {MessageKind::YesNo, MessageAnswer::Ok, 0},
+        {MessageKind::Error, MessageAnswer::No, 0},
+    };
+    for (const auto& c : cases) {
+        const DialogChoice choice(c.kind, c.preselected);
+        EXPECT_EQ(choice.chosen(), c.chosen) << static_cast<int>(c.preselected);
     }
 }
 

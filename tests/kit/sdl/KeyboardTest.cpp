@@ -6,18 +6,23 @@
 #include "SdlKitFixture.h"
 #include "input/KeyNameTable.h"
 #include "kit/sdl/KeyTable.h"
+#include "text/Language.h"
 
 namespace {
 
-// Every key the key configuration can name, plus the fixed Escape, Enter and
-// keypad Enter.
+// Every key the key configuration can name in any language, plus the fixed
+// Escape, Enter and keypad Enter.
 std::vector<int> KnownKeys() {
-    const KeyNameTable names;
-    std::vector<int> keys{1, 28, 156};
-    for (int code = 0; code < GameKeyCount; ++code) {
-        if (names.KeyName(code)) keys.push_back(code);
+    std::set<int> keys{1, 28, 156};
+    for (const Language language : AllLanguages) {
+        SetLanguage(language);
+        const KeyNameTable names;
+        for (int code = 0; code < GameKeyCount; ++code) {
+            if (names.KeyName(code)) keys.insert(code);
+        }
     }
-    return keys;
+    SetLanguage(Language::Japanese);
+    return {keys.begin(), keys.end()};
 }
 
 TEST(KeyTable, EveryKnownKeyHasItsOwnScancodeBothWays) {
@@ -31,6 +36,22 @@ TEST(KeyTable, EveryKnownKeyHasItsOwnScancodeBothWays) {
     }
     EXPECT_EQ(GameKeyOfScancode(SDL_SCANCODE_Z), 44);
     EXPECT_EQ(GameKeyOfScancode(SDL_SCANCODE_UP), 200);
+}
+
+// In English a symbol key is named by its US key cap, which is the name SDL
+// gives the key in that place.
+TEST(KeyTable, EnglishNamesTheUsKeyCapsOfTheSymbolKeys) {
+    SetLanguage(Language::English);
+    const KeyNameTable names;
+    SetLanguage(Language::Japanese);
+    for (const SDL_Scancode scancode :
+         {SDL_SCANCODE_GRAVE, SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, SDL_SCANCODE_LEFTBRACKET,
+          SDL_SCANCODE_RIGHTBRACKET, SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_SEMICOLON,
+          SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_COMMA, SDL_SCANCODE_PERIOD, SDL_SCANCODE_SLASH}) {
+        EXPECT_EQ(names.KeyName(GameKeyOfScancode(scancode)).value_or("?"),
+                  SDL_GetScancodeName(scancode))
+            << SDL_GetScancodeName(scancode);
+    }
 }
 
 TEST(KeyTable, CodesOutsideTheTableMapToNothing) {

@@ -117,6 +117,14 @@ TEST_F(SdlDialogTest, TheChosenButtonIsLit) {
     EXPECT_FALSE(ButtonRows(RightButtonX, ChosenFace).empty());
 }
 
+TEST_F(SdlDialogTest, ABoxOpenedOnNoAnswersNoToEnter) {
+    Push({Key(SDL_SCANCODE_RETURN)});
+    EXPECT_EQ(kit_.ShowMessage(Question, "確認", MessageKind::YesNo, MessageAnswer::No),
+              MessageAnswer::No);
+    EXPECT_FALSE(ButtonRows(LeftButtonX, ButtonFace).empty());
+    EXPECT_FALSE(ButtonRows(RightButtonX, ChosenFace).empty());
+}
+
 TEST_F(SdlDialogTest, AClickAnswersWithTheButtonClicked) {
     Ask({Key(SDL_SCANCODE_RETURN)});
     const std::vector<int> rows = ButtonRows(RightButtonX, ButtonFace);
