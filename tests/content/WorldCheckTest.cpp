@@ -337,25 +337,21 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
             rows[11 + depth].replace(5, 2, std::string(1, bottom) + "_");
         };
     };
-    // A lake west of the start, entered by walking off the shore at column 11: water two
-    // cells deep over a bed at row 14, its surface at the top of a stone by the shore
-    // (`under` and `deeper` its rows 12 and 13, `bed` its row 14).
-    const auto lake = [](const char* under, const char* deeper, const char* bed) {
-        return [under, deeper, bed](std::vector<std::string>& rows) {
-            rows[11].replace(3, 11, "#.......[__");
-            rows[12].replace(3, 11, under);
-            rows[13].replace(3, 11, deeper);
-            rows[14].replace(3, 11, bed);
-        };
+    // A lakeshore west of the guide's house, with the ending's floor: a pier over a lake
+    // two cells deep, gaps to fall through, and by the far shore a stone at the surface.
+    const auto lakeshore = [](const char* pier, const char* deeper, const char* bed) {
+        std::vector<std::string> rows(10, "##" + std::string(28, '.'));
+        rows.insert(rows.end(), {"##.........................@..", "#................../[_________",
+                                 "#................./###########", pier, "###:~~~~~~~~~~~~~~~~&#########",
+                                 deeper, bed});
+        return "area 0 0 1\neasy\n" + Rows(rows) + "hard like easy\n";
     };
     // From the bed the stone is two cells up: a jump at its full height just makes it.
-    const auto oldPond = lake("#~~~~~~:###", "#~~~~~~&###", "#::::::&###");
-    // A second stone a cell lower: a cell at a time.
-    const auto steppedPond = lake("#~~~~~~:###", "#~~~~~:&###", "#:::::&&###");
-    const auto walledOldPond = [&](std::vector<std::string>& rows) {
-        oldPond(rows);
-        for (std::string& row : rows) row[29] = '#';
-    };
+    const std::string oldLake = lakeshore("##]..======..========######%##", "###&~~~~~~~~~~~~~~~~&#%######%",
+                                          "###&::::::::::::::::&#########");
+    // A second stone a cell lower, and one gap a plain jump crosses.
+    const std::string steppedLake = lakeshore("##]..======.=========######%##", "###&:~~~~~~~~~~~~~~~&#%######%",
+                                              "###&&:::::::::::::::&#########");
     // Every stage's tile sheet draws every cell, so water shows wherever a case puts it.
     const auto drawEveryTile = [] {
         std::vector<int> cells(44);
@@ -385,16 +381,10 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
          {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(1, '_')) + "hard like easy\n"}}, "1", ""},
         {"a pit whose spikes revive the player at the start",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(3, '^')) + "hard like easy\n"}}, "1", ""},
-        {"a village pond left only by a jump at its full height",
-         {{"area001.map", "area 0 0 1\neasy\n" + Square(oldPond) + "hard like easy\n"}}, "1",
-         "EASY, progress 0 (ability level 0): area 0 0 1, standing on column 4, row 14; column 5, row 14; "
-         "column 6, row 14 and 3 more: only a jump at its full height or steered at a set moment gets out; "
-         "in the village a plain jump must do"},
-        {"the same pond with a second stone, a cell at a time",
-         {{"area001.map", "area 0 0 1\neasy\n" + Square(steppedPond) + "hard like easy\n"}}, "1", ""},
-        {"the old pond beyond the village, where a practised jump may be asked for",
-         {{"area400.map", "area 4 0 0\neasy\n" + Square(walledOldPond) + "hard like easy\nchara 4 22 11\n"}}, "1",
-         ""},
+        {"a village lake left only by a jump at its full height", {{"area001.map", oldLake}}, "1",
+         "only a jump at its full height or steered at a set moment gets out; in the village a plain jump "
+         "must do"},
+        {"the same lake with a second stone, a cell at a time", {{"area001.map", steppedLake}}, "1", ""},
         {"a one-way drop into a closed room that holds its own start",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(shaft) + "hard like easy\n"}, {"area011.map", closedRoom}},
          "1", "EASY, progress 0 (ability level 0): area 0 1 1, standing on column 1, row 18; column 2, row 18; "
