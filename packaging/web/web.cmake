@@ -22,7 +22,7 @@ endforeach()
 
 # Where the page's file system holds the data, the font and the player's files.
 set(VERDELUNE_WEB_DATA_DIR /data)
-set(VERDELUNE_WEB_FONT /font/game.ttf)
+set(VERDELUNE_WEB_FONT_DIR /font)
 
 # Each file of src/kit/web/ takes the place of its namesake in src/kit/ or
 # src/kit/sdl/; the headless kit only the desktop's tests use.
@@ -37,26 +37,32 @@ endforeach()
 add_game_library(${VERDELUNE_WEB_DATA_DIR} ${GAME_SOURCES})
 
 add_executable(verdelune src/main.cpp ${SDL_SOURCES} ${WEB_SOURCES})
-target_compile_definitions(verdelune PRIVATE VERDELUNE_WEB_FONT="${VERDELUNE_WEB_FONT}")
+target_compile_definitions(verdelune PRIVATE VERDELUNE_WEB_FONT_DIR="${VERDELUNE_WEB_FONT_DIR}")
 target_link_libraries(verdelune PRIVATE verdelune_game web_libraries)
 
-# The font the desktop's fontconfig picks for the game, reduced to the
-# characters the game's sources and scripts hold.
-execute_process(COMMAND fc-match -f "%{file}" "Meiryo:lang=ja"
-  OUTPUT_VARIABLE WEB_FONT_SOURCE RESULT_VARIABLE font_found)
-if(NOT font_found EQUAL 0 OR NOT EXISTS "${WEB_FONT_SOURCE}")
-  message(FATAL_ERROR "No Japanese font found (tools/install-deps installs one)")
-endif()
+# For each face the game asks for (src/app/GameFont.h: Japanese, English), the
+# font the desktop's fontconfig picks, reduced to the characters the game's
+# sources and scripts hold and named after the face.
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
-set(WEB_FONT_SUBSET ${CMAKE_BINARY_DIR}/font/game.ttf)
+set(WEB_FONT_FOLDER ${CMAKE_BINARY_DIR}/font)
 file(GLOB_RECURSE WEB_TEXT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/content/*.txt)
-add_custom_command(OUTPUT ${WEB_FONT_SUBSET}
-  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py
-          ${WEB_FONT_SOURCE} ${WEB_FONT_SUBSET} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/content
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py ${WEB_TEXT_SOURCES}
-  COMMENT "Font reduced to the game's characters")
-add_custom_target(web_font DEPENDS ${WEB_FONT_SUBSET})
+set(WEB_FONT_SUBSETS "")
+foreach(face Meiryo IPAPGothic)
+  execute_process(COMMAND fc-match -f "%{file}" "${face}:lang=ja"
+    OUTPUT_VARIABLE font_source RESULT_VARIABLE font_found)
+  if(NOT font_found EQUAL 0 OR NOT EXISTS "${font_source}")
+    message(FATAL_ERROR "No Japanese font found for ${face} (tools/install-deps installs one)")
+  endif()
+  set(subset ${WEB_FONT_FOLDER}/${face}.ttf)
+  add_custom_command(OUTPUT ${subset}
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py
+            ${font_source} ${subset} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/content
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/subset_font.py ${WEB_TEXT_SOURCES}
+    COMMENT "Font for ${face} reduced to the game's characters")
+  list(APPEND WEB_FONT_SUBSETS ${subset})
+endforeach()
+add_custom_target(web_font DEPENDS ${WEB_FONT_SUBSETS})
 add_dependencies(verdelune web_font)
 
 set_target_properties(verdelune PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX .js)
@@ -70,8 +76,8 @@ target_link_options(verdelune PRIVATE
   # key or click. (A file, as a '$' does not pass through the build's shell.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/audio-functions.json
   "SHELL:--preload-file ${VERDELUNE_WEB_DATA}@${VERDELUNE_WEB_DATA_DIR}"
-  "SHELL:--preload-file ${WEB_FONT_SUBSET}@${VERDELUNE_WEB_FONT}")
-set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSET})
+  "SHELL:--preload-file ${WEB_FONT_FOLDER}@${VERDELUNE_WEB_FONT_DIR}")
+set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSETS})
 
 # The page and its icon beside the program.
 add_custom_command(TARGET verdelune POST_BUILD

@@ -55,7 +55,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     return "Usage: verdelune [OPTION]...\n"
-           "Play Verdelune, a side-view action-adventure.\n"
+           "Play Verdelune, a 2D side-view action-adventure: the moonlight on the\n"
+           "lake is fading, and a traveller sets out for the Moon Tower.\n"
            "\n"
            "  --fullscreen   play on the whole screen\n"
            "  --window N     play in a window N times 800 x 600 (N is 1, 2 or 3)\n"
@@ -63,10 +64,11 @@ std::string UsageText() {
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
-           "These choices hold for this run; the options screen of the title keeps\n"
-           "the player's own choices in settings.ini. Without one, the language is\n"
-           "the one chosen there, or at the first start the locale's (LC_ALL,\n"
-           "LC_MESSAGES, LANG: Japanese for ja..., English for any other).\n";
+           "These options apply to this run only; choices made under Options on the\n"
+           "title screen are kept for the next start. If no language has been chosen\n"
+           "there, the locale decides at each start: Japanese when the first of\n"
+           "LC_ALL, LC_MESSAGES and LANG that is set starts with \"ja\", English\n"
+           "otherwise.\n";
 }
 
 std::string VersionText() { return "verdelune " VERDELUNE_VERSION "\n"; }

@@ -23,7 +23,7 @@ int StartKit(std::optional<DisplayMode> display, std::optional<Language> languag
     kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
     // Before Start, so that a refusal to start is written in the game's font.
-    kit().SetFont(GameFontFace, GameFontSize, true);
+    UseFontOf(CurrentLanguage());
     const int started = kit().Start();
     if (started == StartAnotherCopy) {
         kit().ShowMessage(Text(TextId::SecondCopyRefused), "Verdelune", MessageKind::Plain);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/GameFont.h"
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "scenes/MenuCursor.h"
@@ -192,6 +193,7 @@ bool TitleOptions::ChangeLanguage(int step) {
     if (!Step(choice, step, 0, static_cast<int>(AllLanguages.size()) - 1)) return false;
     settings_.language = AllLanguages[static_cast<std::size_t>(choice)];
     SetLanguage(*settings_.language);
+    UseFontOf(*settings_.language);
     return true;
 }
 

@@ -31,6 +31,9 @@ constexpr int VariantAt(int kind, int p) {
             if (p <= 5) return 4;
             return p <= 8 ? 6 : 9;
         case 14:
+            // Colette has a word of her own for one who has just met the hermit.
+            if (p == 4) return 4;
+            [[fallthrough]];
         case 15:
             if (p <= 0) return 0;
             if (p <= 4) return 3;

@@ -10,13 +10,13 @@ namespace {
 // 15; the key configuration's labels 30.
 constexpr TextEntry Entries[] = {
     {TextId::ChooseDifficulty, "Choose the difficulty."},
-    {TextId::DifficultyChangesAnyTime, "You can change it at any time."},
-    {TextId::DifficultyHowToChange, "To change it, come back to this title screen,"},
-    {TextId::DifficultyHowToChangeEnd, "pick Continue and choose again."},
+    {TextId::DifficultyChangesAnyTime, "You can change it later:"},
+    {TextId::DifficultyHowToChange, "return to the title screen, choose Continue"},
+    {TextId::DifficultyHowToChangeEnd, "and pick the difficulty again."},
     {TextId::DifficultyHardChanges,
      "HARD: beyond the village, wider pits, higher ledges, more spikes and foes."},
 
-    {TextId::SlotUp, "↑ / Talk, look:"},
+    {TextId::SlotUp, "↑ / Talk, enter gate:"},
     {TextId::SlotDown, "↓ / High jump (Ability+↓):"},
     {TextId::SlotLeft, "← / Walk:"},
     {TextId::SlotRight, "→ / Walk:"},
@@ -35,9 +35,9 @@ constexpr TextEntry Entries[] = {
     {TextId::KeyConfigKeysHelp, "Confirm key: assign   Cancel key: back"},
     {TextId::KeyConfigFixedHelp, "Controls in red cannot be changed."},
     {TextId::KeyConfigPadHelp, "A gamepad can be set up only while it is connected."},
-    {TextId::AssignKeysHelp, "Press a key for each action, no key twice."},
+    {TextId::AssignKeysHelp, "Press a key for each action (each key once)."},
     {TextId::AssignKeysFixed, "Escape and Enter cannot be assigned."},
-    {TextId::AssignButtonsHelp, "Press a button for each action, no button twice."},
+    {TextId::AssignButtonsHelp, "Press a button for each action (each button once)."},
     {TextId::AssignButtonsShortcuts,
      "Press the confirm key to leave an ability shortcut unassigned."},
     {TextId::AssignAbandonHelp, "Escape: stop and keep the old controls."},
@@ -84,7 +84,7 @@ constexpr TextEntry Entries[] = {
     {TextId::PauseSaveAndQuit, "Save and quit"},
     {TextId::PauseAssistOn, "Assist on"},
 
-    {TextId::BlessingsFormat, "Times blessed: %d"},
+    {TextId::BlessingsFormat, "Times revived: %d"},
     {TextId::EndingAssistUsed, "Assist used"},
 
     {TextId::ErrorCaption, "Error"},
@@ -93,9 +93,9 @@ constexpr TextEntry Entries[] = {
     {TextId::NoSaveData, "There is no saved game."},
     {TextId::SaveReadError, "The saved game could not be read."},
     {TextId::SaveDataInvalid, "The saved game is damaged.\nIt cannot be continued."},
-    {TextId::SaveWriteFailed, "savedata.dat could not be written."},
-    {TextId::KeyConfigWriteFailed, "keyconfig.dat could not be written."},
-    {TextId::KeyConfigInvalid, "keyconfig.dat is damaged.\nThe default controls are restored."},
+    {TextId::SaveWriteFailed, "The game could not be saved."},
+    {TextId::KeyConfigWriteFailed, "The controls could not be saved."},
+    {TextId::KeyConfigInvalid, "The saved controls are damaged.\nThe default controls are restored."},
     {TextId::SecondCopyRefused, "Verdelune is already running."},
     {TextId::AnswerYes, "Yes"},
     {TextId::AnswerNo, "No"},
@@ -106,14 +106,14 @@ constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March
                                                  "May",       "June",     "July",     "August",
                                                  "September", "October",  "November", "December"};
 
-// December 14, 2026, 9:05:03 PM
+// 14 December 2026, 21:05:03: day, month and a 24-hour clock, as the
+// scripts' British spelling goes with.
 std::string DateTime(const LocalTime& time) {
     const bool knownMonth = time.month >= 1 && time.month <= 12;
-    const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
     std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "%s %d, %d, %d:%02d:%02d %s",
-                  knownMonth ? MonthNames[static_cast<std::size_t>(time.month - 1)] : "?", time.day,
-                  time.year, hour12, time.minute, time.second, time.hour < 12 ? "AM" : "PM");
+    std::snprintf(text.data(), text.size(), "%d %s %d, %02d:%02d:%02d", time.day,
+                  knownMonth ? MonthNames[static_cast<std::size_t>(time.month - 1)] : "?",
+                  time.year, time.hour, time.minute, time.second);
     return text.data();
 }
 

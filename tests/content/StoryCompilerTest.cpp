@@ -139,17 +139,18 @@ TEST_F(EnglishStoryCompiler, PadsOddLinesForTheTwoByteRevealAndDemandsNoOtherScr
         "@effect\n"
         "@progress 3\n"
         "\n"
-        // 36 letters fill the first two lines; the third keeps clear of the prompt.
-        "abcdefghijklmnopqrstuvwxyz0123456789\n"
+        // Measured in the proportional face English is drawn in: 44 narrow
+        // letters fit, where a fixed-width face would need 352 pixels.
+        "llllllllllllllllllllllllllllllllllllllllllll\n"
         "Jump, then jump again in mid-air...\n"
-        "abcdefghijklmnopqrstuvwxyz01234567\n";
+        "abcdefghijklmnopqrstuvwxyz01\n";
     ASSERT_EQ(CompileEnglish({{"cnv1_3.txt", source}}), 0) << Errors();
     EXPECT_EQ(ReadFile("out/cnv1_3.dat"),
               "0\r\nThe mountain spirit.\r\nOdd!\r\n\r\n"
               "1\r\n"
               "2\r\n3\r\n"
-              "0\r\nabcdefghijklmnopqrstuvwxyz0123456789\r\nJump, then jump again in mid-air... \r\n"
-              "abcdefghijklmnopqrstuvwxyz01234567\r\n");
+              "0\r\nllllllllllllllllllllllllllllllllllllllllllll\r\nJump, then jump again in mid-air... \r\n"
+              "abcdefghijklmnopqrstuvwxyz01\r\n");
     EXPECT_FALSE(std::filesystem::exists("out/cnv2_5.dat"));
 }
 
@@ -183,10 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EnglishStoryCompilerRefuses,
     ::testing::Values(
         EnglishRefusal{"a first line wider than the box",
-                       "abcdefghijklmnopqrstuvwxyz0123456789A\n" + Beats, "src/cnv1_3.txt:1:",
+                       "abcdefghijklmnopqrstuvwxyzabcdefghijkl\n" + Beats, "src/cnv1_3.txt:1:",
                        "room for 292"},
+        // Twenty capitals take 160 pixels in a fixed-width face, nearly 300 in the game's English one.
+        EnglishRefusal{"capitals wider than the box in the face that draws them",
+                       "WWWWWWWWWWWWWWWWWWWW\n" + Beats, "src/cnv1_3.txt:1:", "room for 292"},
         EnglishRefusal{"a third line that runs into the prompt",
-                       "one\ntwo\nabcdefghijklmnopqrstuvwxyz012345678\n" + Beats, "src/cnv1_3.txt:3:",
+                       "one\ntwo\nabcdefghijklmnopqrstuvwxyzabcdefgh\n" + Beats, "src/cnv1_3.txt:3:",
                        "278 beside the prompt"},
         EnglishRefusal{"a letter outside ASCII", "Caf\xC3\xA9 au lait\n" + Beats, "src/cnv1_3.txt:1:",
                        "not printable ASCII"},

@@ -12,6 +12,7 @@
 
 #include "ScriptTable.h"
 #include "StoryFiles.h"
+#include "app/GameFont.h"
 #include "kit/Kit.h"
 #include "kit/Sjis.h"
 #include "support/GameTest.h"
@@ -55,13 +56,15 @@ TEST_F(StoryScripts, EveryScriptTheGameCanPickIsThereAndReadsCleanly) {
 // The box is drawn at x 238 with the text 12 pixels in, and the prompt at x 532
 // beside the third line. The reader takes 24 full-width characters, but the
 // drawn box is narrower: every line stays inside it, the third clear of the
-// prompt, in Japanese and in English. (The ending's closing text has no box.)
+// prompt. The headless kit measures the Japanese face's fixed widths; English
+// is drawn in a proportional face, whose widths the story compiler measures
+// in that face as it compiles. (The ending's closing text has no box.)
 TEST_F(StoryScripts, EveryLineFitsTheDrawnBox) {
     constexpr int BoxX = 238;
     constexpr int TextX = 250;
     constexpr int PromptX = 532;
     constexpr int PromptGap = 4;
-    kit().SetFont("Meiryo", 16, true);
+    kit().SetFont(GameFontFace, GameFontSize, true);
     const ImageSize box = kit().GetImageSize(kit().LoadImage("data/img/messagebox.png"));
     ASSERT_GT(box.width, 0);
     const int room = box.width - 2 * (TextX - BoxX);
@@ -70,12 +73,11 @@ TEST_F(StoryScripts, EveryLineFitsTheDrawnBox) {
     std::vector<std::string> names = TalkScriptNames();
     names.emplace_back(story::EndingScripts[0]);
     for (const std::string& name : names) {
-        for (const std::string& path : {CompiledPath(name), CompiledEnglishPath(name)}) {
-            for (const auto& page : ReadCompiledScript(path).pages) {
-                for (std::size_t i = 0; i < page.size(); ++i) {
-                    const std::string text = SjisToUtf8(page[i]);
-                    EXPECT_LE(kit().TextWidth(text), i == 2 ? roomBesidePrompt : room) << path << ": " << text;
-                }
+        const std::string path = CompiledPath(name);
+        for (const auto& page : ReadCompiledScript(path).pages) {
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                const std::string text = SjisToUtf8(page[i]);
+                EXPECT_LE(kit().TextWidth(text), i == 2 ? roomBesidePrompt : room) << path << ": " << text;
             }
         }
     }

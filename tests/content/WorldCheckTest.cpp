@@ -337,6 +337,29 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
             rows[11 + depth].replace(5, 2, std::string(1, bottom) + "_");
         };
     };
+    // A lakeshore west of the guide's house, with the ending's floor: a pier over a lake
+    // two cells deep, gaps to fall through, and by the far shore a stone at the surface.
+    const auto lakeshore = [](const char* pier, const char* deeper, const char* bed) {
+        std::vector<std::string> rows(10, "##" + std::string(28, '.'));
+        rows.insert(rows.end(), {"##.........................@..", "#................../[_________",
+                                 "#................./###########", pier, "###:~~~~~~~~~~~~~~~~&#########",
+                                 deeper, bed});
+        return "area 0 0 1\neasy\n" + Rows(rows) + "hard like easy\n";
+    };
+    // From the bed the stone is two cells up: a jump at its full height just makes it.
+    const std::string oldLake = lakeshore("##]..======..========######%##", "###&~~~~~~~~~~~~~~~~&#%######%",
+                                          "###&::::::::::::::::&#########");
+    // A second stone a cell lower, and one gap a plain jump crosses.
+    const std::string steppedLake = lakeshore("##]..======.=========######%##", "###&:~~~~~~~~~~~~~~~&#%######%",
+                                              "###&&:::::::::::::::&#########");
+    // Every stage's tile sheet draws every cell, so water shows wherever a case puts it.
+    const auto drawEveryTile = [] {
+        std::vector<int> cells(44);
+        for (int code = 0; code < 44; ++code) cells[static_cast<std::size_t>(code)] = code;
+        for (int stage = 0; stage <= 4; ++stage) {
+            WriteSheet("data/img/mapchip" + std::to_string(stage) + ".png", 44, cells);
+        }
+    };
     const auto shaft = [](std::vector<std::string>& rows) {
         for (std::size_t r = 11; r < 20; ++r) rows[r][10] = '.';
     };
@@ -358,6 +381,10 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
          {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(1, '_')) + "hard like easy\n"}}, "1", ""},
         {"a pit whose spikes revive the player at the start",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(3, '^')) + "hard like easy\n"}}, "1", ""},
+        {"a village lake left only by a jump at its full height", {{"area001.map", oldLake}}, "1",
+         "only a jump at its full height or steered at a set moment gets out; in the village a plain jump "
+         "must do"},
+        {"the same lake with a second stone, a cell at a time", {{"area001.map", steppedLake}}, "1", ""},
         {"a one-way drop into a closed room that holds its own start",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(shaft) + "hard like easy\n"}, {"area011.map", closedRoom}},
          "1", "EASY, progress 0 (ability level 0): area 0 1 1, standing on column 1, row 18; column 2, row 18; "
@@ -374,7 +401,7 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
         for (const auto& [name, text] : c.sources) sources_[name] = text;
         scripts_["cnv0_0"] = std::string("0\r\nhello\r\n\r\n\r\n2\r\n") + c.guideSets + "\r\n";
         scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
-        const std::vector<std::string> errors = Check();
+        const std::vector<std::string> errors = Check(drawEveryTile);
         if (*c.error) {
             EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
         } else {

@@ -61,7 +61,7 @@ TEST_F(CurrentTextsTest, TheCurrentLanguageGivesTheWords) {
     EXPECT_EQ(FormattedText(TextId::BlessingsFormat, 12), "加護を受けた回数: 12回");
     SetLanguage(Language::English);
     EXPECT_STREQ(Text(TextId::AnswerYes), "Yes");
-    EXPECT_EQ(FormattedText(TextId::BlessingsFormat, 12), "Times blessed: 12");
+    EXPECT_EQ(FormattedText(TextId::BlessingsFormat, 12), "Times revived: 12");
     EXPECT_EQ(FormattedText(TextId::PadButtonFormat, 28), "Button 28");
     SetLanguage(Language::Japanese);
     EXPECT_STREQ(Text(TextId::AnswerNo), "いいえ");
@@ -75,12 +75,12 @@ TEST_F(CurrentTextsTest, EachLanguageWritesTheSaveTimeItsOwnWay) {
     } cases[] = {
         {Language::Japanese, {2026, 12, 14, 9, 5, 3}, "2026/12/14 9時5分3秒"},
         {Language::Japanese, {2027, 1, 1, 23, 59, 59}, "2027/1/1 23時59分59秒"},
-        {Language::English, {2026, 12, 14, 9, 5, 3}, "December 14, 2026, 9:05:03 AM"},
-        {Language::English, {2027, 1, 1, 0, 0, 0}, "January 1, 2027, 12:00:00 AM"},
-        {Language::English, {2027, 7, 4, 12, 30, 0}, "July 4, 2027, 12:30:00 PM"},
-        {Language::English, {2027, 7, 4, 23, 59, 59}, "July 4, 2027, 11:59:59 PM"},
+        {Language::English, {2026, 12, 14, 9, 5, 3}, "14 December 2026, 09:05:03"},
+        {Language::English, {2027, 1, 1, 0, 0, 0}, "1 January 2027, 00:00:00"},
+        {Language::English, {2027, 7, 4, 12, 30, 0}, "4 July 2027, 12:30:00"},
+        {Language::English, {2027, 7, 4, 23, 59, 59}, "4 July 2027, 23:59:59"},
         // A clock the system got wrong still gives a line, never a read past the names.
-        {Language::English, {2027, 13, 4, 23, 59, 59}, "? 4, 2027, 11:59:59 PM"},
+        {Language::English, {2027, 13, 4, 23, 59, 59}, "4 ? 2027, 23:59:59"},
     };
     for (const auto& c : cases) {
         SetLanguage(c.language);

@@ -28,8 +28,14 @@ constexpr int SteerFromTop = -2;  // held from the top of the rise on: over a wa
 constexpr int MostPresses = 2;  // abilities pressed in the air after the launch
 constexpr int LatePress = 12;   // frames past the top of an arc
 constexpr int SettleFrames = 60;
+// A plain jump is tried with height to spare: its rise is cut where the upward
+// speed has fallen to 3.2 pixels a frame (timer / medium frames into it), some
+// 13 pixels below a jump's full height in the air, so a way it finds never
+// hangs on the jump's last pixels.
+constexpr int PlainJumpRise = 12;
+constexpr int JumpRise = 20;
 
-enum class Launch { Walk, Jump, HighJump, Dash };
+enum class Launch { Walk, Jump, PlainJump, HighJump, Dash };
 enum class Press { AirJump, Glide, Dash };
 
 struct Start {
@@ -44,13 +50,17 @@ int LevelOf(Launch launch) {
 }
 int LevelOf(Press press) { return press == Press::AirJump ? 1 : press == Press::Glide ? 3 : 4; }
 
+bool IsPlain(Launch launch) { return launch == Launch::Walk || launch == Launch::PlainJump; }
+
 // Walks one cell or off an edge, jumps from the centre or the edge, high
 // jumps and dashes, steering all the way, on the rise, for its first half or from its top on; in
 // the air each of these may go on with up to two abilities, each pressed at the top of an arc or
 // a little after it.
 std::vector<Start> Starts() {
-    std::vector<Start> starts{{Launch::Jump, 0, 0, 0}, {Launch::HighJump, 0, 0, 0}};
+    std::vector<Start> starts{
+        {Launch::Jump, 0, 0, 0}, {Launch::PlainJump, 0, 0, 0}, {Launch::HighJump, 0, 0, 0}};
     for (int d : {-1, 1}) {
+        for (int runUp : {0, EdgeRunUp}) starts.push_back({Launch::PlainJump, d, runUp, AlwaysSteer});
         for (int steer : {AlwaysSteer, 0, ShortSteer}) {
             starts.push_back({Launch::Walk, d, 0, steer});
         }
@@ -72,6 +82,8 @@ struct Flight {
     int presses = 0;
     int uses = 0;
     int level = 0;
+    bool plain = false;
+    bool cutShort = false;  // a plain jump's rise, cut before its top
     bool gliding = false;
     int fallingFrames = 0;  // since this arc's top
     bool topped = false;    // the launch's rise has ended
@@ -146,9 +158,10 @@ private:
         const auto same = std::find_if(moves.begin(), moves.end(),
                                        [&](const Move& m) { return m.to == to && m.dies == dies; });
         if (same == moves.end()) {
-            moves.push_back(Move{to, dies, flight.level});
+            moves.push_back(Move{to, dies, flight.level, flight.plain});
         } else {
             same->level = std::min(same->level, flight.level);
+            same->plain = same->plain || flight.plain;
         }
         auto& passes = graph_.passes[static_cast<std::size_t>(from_)];
         for (const AreaKey& area : flight.passed) {
@@ -170,6 +183,8 @@ private:
         flight.direction = start.direction;
         flight.steer = start.steer;
         flight.level = LevelOf(start.launch);
+        flight.plain = IsPlain(start.launch);
+        flight.cutShort = start.launch == Launch::PlainJump;
         flight.uses = start.launch == Launch::HighJump || start.launch == Launch::Dash ? 1 : 0;
         for (int i = 0; i < start.runUp; ++i) {
             if (runner_.Step(Keys{start.direction}) == Frame::Dies) return Died(flight);
@@ -182,7 +197,8 @@ private:
                     if (runner_.Step(Keys{start.direction}) == Frame::Dies) return Died(flight);
                 }
                 return Fly(flight, Keys{});
-            case Launch::Jump: press.jump = true; break;
+            case Launch::Jump:
+            case Launch::PlainJump: press.jump = true; break;
             case Launch::HighJump: press.highJump = true; break;
             case Launch::Dash: press.dash = true; break;
         }
@@ -201,6 +217,8 @@ private:
         for (Press press : presses) {
             Flight next = flight;
             ++next.presses;
+            next.plain = false;
+            next.cutShort = false;
             ++next.uses;
             next.level = std::max({next.level, LevelOf(press), next.uses});
             next.fallingFrames = 0;
@@ -234,6 +252,7 @@ private:
                 }
                 ++flight.fallingFrames;
             }
+            if (flight.cutShort && !flight.topped) CutRiseShort();
             Keys keys = i == 0 ? press : Keys{};
             flight.topped = flight.topped || falling;
             if (!landed) {
@@ -246,6 +265,16 @@ private:
             if (runner_.Area() != area) flight.passed.push_back(runner_.Area());
             falling = runner_.Y() > y;
             landed = landed || runner_.Grounded();
+        }
+    }
+
+    // Ends a plain jump's rise a little below its top.
+    void CutRiseShort() {
+        State state = runner_.Snapshot();
+        if (state.mode != PlayerMode::Air || state.medium <= 0) return;
+        if (state.timer >= PlainJumpRise * state.medium && state.timer < JumpRise * state.medium) {
+            state.timer = JumpRise * state.medium;
+            runner_.Restore(state);
         }
     }
 

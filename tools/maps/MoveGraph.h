@@ -29,6 +29,12 @@ struct Move {
     int to = 0;
     bool dies = false;
     int level = 0;  // the lowest ability level that makes it
+    // Made by a walk or a plain jump: straight up, or with the direction held
+    // all the way from the cell's middle or its edge, and with height to spare
+    // (tried a little lower than the jump reaches). A newcomer makes these; a
+    // jump that needs its last pixels, or a direction let go or taken up at a
+    // set moment in mid-air, needs a practised hand.
+    bool plain = false;
 };
 
 struct Graph {

@@ -17,6 +17,7 @@ using world_data::AreaKey;
 using world_data::Cell;
 
 constexpr int MostNamedPlaces = 3;  // per area and message
+constexpr int VillageStage = 0;
 
 int LevelAt(int progress) { return std::clamp(progress / 2, 0, move_graph::Levels - 1); }
 
@@ -62,12 +63,13 @@ public:
         return found;
     }
 
-    // Calls next(to) for each place one move, death or gate away from `from`.
+    // Calls next(to) for each place one move, death or gate away from `from`;
+    // with `plainOnly`, only the moves of walks and plain jumps.
     template <typename Next>
-    void EachNext(int from, int progress, Next next) const {
+    void EachNext(int from, int progress, bool plainOnly, Next next) const {
         const std::size_t i = static_cast<std::size_t>(from);
         for (const auto& move : graph_.moves[i]) {
-            if (move.level <= LevelAt(progress)) next(move.to);
+            if (move.level <= LevelAt(progress) && (move.plain || !plainOnly)) next(move.to);
         }
         for (const GateUse& gate : gates_[i]) {
             if (gate.need <= progress) next(gate.to);
@@ -81,7 +83,7 @@ public:
         while (!queue.empty()) {
             const int at = queue.front();
             queue.pop_front();
-            EachNext(at, progress, [&](int to) {
+            EachNext(at, progress, false, [&](int to) {
                 if (!seen[static_cast<std::size_t>(to)]) {
                     seen[static_cast<std::size_t>(to)] = true;
                     queue.push_back(to);
@@ -92,10 +94,10 @@ public:
     }
 
     // Places from which some place of `goals` can be reached.
-    std::vector<bool> Reaching(const std::vector<int>& goals, int progress) const {
+    std::vector<bool> Reaching(const std::vector<int>& goals, int progress, bool plainOnly) const {
         std::vector<std::vector<int>> back(graph_.places.size());
         for (std::size_t i = 0; i < graph_.places.size(); ++i) {
-            EachNext(static_cast<int>(i), progress, [&](int to) {
+            EachNext(static_cast<int>(i), progress, plainOnly, [&](int to) {
                 back[static_cast<std::size_t>(to)].push_back(static_cast<int>(i));
             });
         }
@@ -167,17 +169,17 @@ std::string Who(const world_data::World& world, const story_chain::Talk& talk) {
     return "character " + std::to_string(chara.type) + " in " + world_data::Name(talk.area);
 }
 
-// One message per area for the places reached that never lead back to a goal.
-void ReportStrands(const Routes& routes, const std::vector<bool>& reached,
-                   const std::vector<bool>& leadsOn, const std::string& at, const std::string& goal,
-                   std::set<int>& reported, std::vector<std::string>& errors) {
-    std::map<AreaKey, std::vector<int>> stranded;
-    for (std::size_t i = 0; i < reached.size(); ++i) {
-        if (reached[i] && !leadsOn[i] && reported.insert(static_cast<int>(i)).second) {
-            stranded[routes.graph().places[i].area].push_back(static_cast<int>(i));
+// One message per area for the places marked in `found`, each place named once.
+void ReportPlaces(const Routes& routes, const std::vector<bool>& found, const std::string& at,
+                  const std::string& what, std::set<int>& reported,
+                  std::vector<std::string>& errors) {
+    std::map<AreaKey, std::vector<int>> named;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i] && reported.insert(static_cast<int>(i)).second) {
+            named[routes.graph().places[i].area].push_back(static_cast<int>(i));
         }
     }
-    for (auto& [area, places] : stranded) {
+    for (auto& [area, places] : named) {
         std::sort(places.begin(), places.end(), [&](int a, int b) {
             return routes.graph().places[static_cast<std::size_t>(a)] <
                    routes.graph().places[static_cast<std::size_t>(b)];
@@ -191,9 +193,21 @@ void ReportStrands(const Routes& routes, const std::vector<bool>& reached,
         if (places.size() > MostNamedPlaces) {
             where += " and " + std::to_string(places.size() - MostNamedPlaces) + " more";
         }
-        errors.push_back(at + world_data::Name(area) + ", standing on " + where +
-                         ": stranded, no way back to " + goal + ", not even by dying");
+        errors.push_back(at + world_data::Name(area) + ", standing on " + where + ": " + what);
     }
+}
+
+// Places reached that lead on, but in the village only by more than a plain
+// jump: a newcomer who walks into such a pit tries again and again.
+std::vector<bool> VillageTraps(const Routes& routes, const std::vector<bool>& reached,
+                               const std::vector<bool>& leadsOn,
+                               const std::vector<bool>& plainLeadsOn) {
+    std::vector<bool> traps(reached.size(), false);
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        traps[i] = reached[i] && leadsOn[i] && !plainLeadsOn[i] &&
+                   std::get<0>(routes.graph().places[i].area) == VillageStage;
+    }
+    return traps;
 }
 
 }  // namespace
@@ -238,13 +252,26 @@ void Reach::CheckChain(const story_chain::Chain& chain, std::vector<std::string>
             const auto places = routes.TalkPlaces(story_chain::NewGameArea, static_cast<int>(i));
             guide.insert(guide.end(), places.begin(), places.end());
         }
-        std::set<int> reported;
+        std::set<int> stranded;
+        std::set<int> trapped;
         for (const story_chain::Talk& talk : talks) {
             std::vector<int> goals = routes.TalkPlaces(talk.area, talk.chara);
             goals.insert(goals.end(), guide.begin(), guide.end());
-            ReportStrands(routes, Reached(d, talk.progress), routes.Reaching(goals, talk.progress),
-                          At(d, talk.progress), Who(world_, talk) + " or the guide", reported,
-                          errors);
+            const std::vector<bool>& reached = Reached(d, talk.progress);
+            const std::vector<bool> leadsOn = routes.Reaching(goals, talk.progress, false);
+            std::vector<bool> strands(reached.size());
+            for (std::size_t i = 0; i < reached.size(); ++i) strands[i] = reached[i] && !leadsOn[i];
+            ReportPlaces(routes, strands, At(d, talk.progress),
+                         "stranded, no way back to " + Who(world_, talk) +
+                             " or the guide, not even by dying",
+                         stranded, errors);
+            ReportPlaces(routes,
+                         VillageTraps(routes, reached, leadsOn,
+                                      routes.Reaching(goals, talk.progress, true)),
+                         At(d, talk.progress),
+                         "only a jump at its full height or steered at a set moment gets out; "
+                         "in the village a plain jump must do",
+                         trapped, errors);
         }
         // A story that stops short has said so; the areas beyond follow from it.
         if (!talks.back().ending) continue;

@@ -16,6 +16,8 @@
 // - every place the player can reach leads back to the talk that moves the
 //   story on or to the guide (the characters of the new game's area), dying
 //   on the way if need be: a death revives at the start point of its area;
+// - in the village (stage 0) it does so with walks and plain jumps alone,
+//   with no jump that needs its full height or steering at a set moment;
 // - every area is within reach before the ending.
 // Needs a kit installed and the world in ./data.
 namespace story_reach {

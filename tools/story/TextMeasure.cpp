@@ -11,7 +11,7 @@ TextMeasure::TextMeasure() {
         return;
     }
     ttfStarted_ = true;
-    const FontFile file = FindJapaneseFont(GameFontFace);
+    const FontFile file = FindJapaneseFont(EnglishFontFace);
     if (file.path.empty()) {
         problem_ = "no font found for the game's face";
         return;

@@ -5,8 +5,9 @@
 
 struct _TTF_Font;
 
-// Widths of text in pixels as the game draws it: the face the game asks for,
-// found through fontconfig as the game finds it, at its size and hinting.
+// Widths of English text in pixels as the game draws it: the face the game
+// asks for in English, found through fontconfig as the game finds it, at its
+// size and hinting.
 class TextMeasure {
 public:
     TextMeasure();

@@ -1,5 +1,8 @@
 #include "kit/sdl/FontLookup.h"
 
-// The page carries one font, the one the desktop's fontconfig picks, reduced
-// to the characters the game writes (packaging/web/web.cmake places it).
-FontFile FindJapaneseFont(const std::string&) { return {VERDELUNE_WEB_FONT, 0}; }
+// The page carries a font for each face the game asks for, the one the
+// desktop's fontconfig picks for it, reduced to the characters the game
+// writes and named after the face (packaging/web/web.cmake places them).
+FontFile FindJapaneseFont(const std::string& face) {
+    return {std::string(VERDELUNE_WEB_FONT_DIR) + "/" + face + ".ttf", 0};
+}
