@@ -1,0 +1,22 @@
+"use strict";
+// After the first visit the game plays without a connection: the service
+// worker keeps the page, the program and its data. A new version served is
+// fetched in the background and takes over at the next reload.
+(() => {
+  if (!("serviceWorker" in navigator)) return;  // served over plain HTTP, or an old browser
+  const servedBy = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    if (!servedBy) return;  // the first version, which this page already is
+    const note = document.createElement("span");
+    note.id = "new-version";
+    note.textContent = words.newVersion;
+    document.getElementById("bar").appendChild(note);
+  });
+  // Registered once the page has loaded, so that the worker's own downloads
+  // do not slow the game's.
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("service-worker.js")
+      .then(registration => registration.update())
+      .catch(error => console.warn(`The game cannot be kept for offline play: ${error}`));
+  });
+})();
