@@ -24,6 +24,7 @@ const DATA = "verdelune.data";
 const downloads = new Map();  // file -> {received, total, bytes when complete}
 
 function showProgress() {
+  if (!retryButton.hidden) return;  // the failure stays in view while the rest still comes
   let received = 0;
   let total = 0;
   for (const file of downloads.values()) {

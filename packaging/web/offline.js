@@ -10,7 +10,10 @@
     const note = document.createElement("span");
     note.id = "new-version";
     note.textContent = words.newVersion;
-    document.getElementById("bar").appendChild(note);
+    // In place of the keyboard's line, which the bar has no room beside it for.
+    const controls = document.getElementById("controls");
+    controls.before(note);
+    controls.hidden = true;
   });
   // Registered once the page has loaded, so that the worker's own downloads
   // do not slow the game's.

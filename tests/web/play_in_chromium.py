@@ -331,9 +331,11 @@ class Play:
             time.sleep(0.2)
 
     def await_true(self, what, seconds, expression):
-        """Waits until the page's EXPRESSION is true; fails after SECONDS."""
+        """Waits until the page's EXPRESSION is true; fails after SECONDS. A page still
+        on its way has no such thing yet: that is not yet true."""
         deadline = time.time() + seconds
-        while not self.tab.evaluate(expression):
+        guarded = f"(async () => {{ try {{ return await ({expression}); }} catch (e) {{ return false; }} }})()"
+        while not self.tab.evaluate(guarded):
             if time.time() > deadline:
                 self.keep(self.tab.page_shot(), what.replace(" ", "-") + "-missing")
                 raise Failure(f"{what}: not within {seconds} s ({self.tab.console[-5:]})")
