@@ -101,6 +101,7 @@ async function load() {
     fail(`${words.loadFailed} (${error.message || error})`, load);
     return;
   }
+  window.dispatchEvent(new Event("gamefilesloaded"));
   Module.wasmBinary = downloads.get(WASM).bytes.buffer;
   const program = document.createElement("script");
   program.textContent = new TextDecoder().decode(downloads.get(PROGRAM).bytes);

@@ -15,9 +15,9 @@
     controls.before(note);
     controls.hidden = true;
   });
-  // Registered once the page has loaded, so that the worker's own downloads
-  // do not slow the game's.
-  window.addEventListener("load", () => {
+  // Registered once the game's files have come, so that the worker's own
+  // downloads do not slow them.
+  window.addEventListener("gamefilesloaded", () => {
     navigator.serviceWorker.register("service-worker.js")
       .then(registration => registration.update())
       .catch(error => console.warn(`The game cannot be kept for offline play: ${error}`));

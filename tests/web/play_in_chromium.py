@@ -838,8 +838,9 @@ def offline(play, site):
     play.keep(tab.page_shot(), "new-version")
 
 
-# The Yes button of the question before a new game overwrites the save, on the picture.
-YES_BUTTON = (344, 352)
+# The Yes button of the question before a new game overwrites the save, on the picture: the
+# box is centred, its two buttons centred under the text, Yes on the left.
+YES_BUTTON = (344, 345)
 
 
 def main():
