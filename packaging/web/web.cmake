@@ -10,6 +10,10 @@ foreach(required VERDELUNE_WEB_PREFIX VERDELUNE_WEB_DATA)
     message(FATAL_ERROR "${required} must name a folder (tools/web sets it)")
   endif()
 endforeach()
+# The desktop build draws the app's icons beside its data.
+if(NOT EXISTS ${VERDELUNE_WEB_DATA}/../icons/verdelune-256.png)
+  message(FATAL_ERROR "No icons beside ${VERDELUNE_WEB_DATA} (the desktop build's content target draws them)")
+endif()
 
 # Linked by their paths: the libraries' own CMake files ask for the codecs
 # of a desktop build, and emcc reads -lSDL2_* as its network ports.
@@ -79,7 +83,20 @@ target_link_options(verdelune PRIVATE
   "SHELL:--preload-file ${WEB_FONT_FOLDER}@${VERDELUNE_WEB_FONT_DIR}")
 set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSETS})
 
-# The page and its icon beside the program.
+# The page, its scripts, icons and manifest beside the program, and last the
+# service worker that keeps them all for offline play.
+get_filename_component(WEB_ICONS ${VERDELUNE_WEB_DATA}/../icons ABSOLUTE)
+set(WEB_PAGE_FILES index.html page.css loader.js touch.js offline.js manifest.webmanifest)
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/packaging/web/ OUTPUT_VARIABLE WEB_PAGE_PATHS)
 add_custom_command(TARGET verdelune POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/web/index.html ${WEB_SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${VERDELUNE_WEB_DATA}/img/icon.png ${WEB_SITE}/icon.png)
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_PATHS} ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${VERDELUNE_WEB_DATA}/img/icon.png ${WEB_SITE}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_ICONS}/verdelune-128.png ${WEB_SITE}/icon-128.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_ICONS}/verdelune-256.png ${WEB_SITE}/icon-256.png
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE}
+          -DTEMPLATE=${CMAKE_SOURCE_DIR}/packaging/web/service-worker.js.in
+          -P ${CMAKE_SOURCE_DIR}/packaging/web/stamp-worker.cmake)
+# The page's files are not the program's sources: a change to one alone must
+# still rebuild the site.
+set_property(TARGET verdelune APPEND PROPERTY LINK_DEPENDS ${WEB_PAGE_PATHS}
+  ${CMAKE_SOURCE_DIR}/packaging/web/service-worker.js.in)
