@@ -33,6 +33,7 @@ public:
 private:
     void Leave();
     void Change(int step);
+    void ShowDisplay(DisplayMode now);
     bool ChangeDisplay(int step);
     bool ChangeLanguage(int step);
     std::string ValueText(int row) const;
@@ -40,5 +41,6 @@ private:
     int selectSound_;
     Color textColor_;
     Settings settings_;
+    DisplayMode shown_;
     int cursor_ = DisplayRow;
 };
