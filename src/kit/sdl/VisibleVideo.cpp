@@ -33,14 +33,18 @@ bool WaylandUnreachable() {
 // driver the player names (SDL_VIDEODRIVER) is left alone.
 void LeaveOutUnreachableWayland() {
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || !WaylandUnreachable()) return;
-    std::string drivers;
+    std::string others;
+    bool wayland = false;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const char* driver = SDL_GetVideoDriver(i);
-        if (strcasecmp(driver, "wayland") == 0) continue;
-        if (!drivers.empty()) drivers += ',';
-        drivers += driver;
+        if (strcasecmp(driver, "wayland") == 0) {
+            wayland = true;
+            continue;
+        }
+        if (!others.empty()) others += ',';
+        others += driver;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 }  // namespace
