@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/FramePacer.h"
 #include "app/GameFont.h"
@@ -13,13 +14,19 @@
 
 namespace {
 
+// The Japanese game keeps its own caption, part of its look; in English the
+// window is named as a Linux program is, by its name and version.
+std::string WindowCaption(Language language) {
+    return language == Language::Japanese ? "Verdelune  Ver 2.0" : "Verdelune " VERDELUNE_VERSION;
+}
+
 // The kit's start result: StartOk, or why the game cannot run.
-int StartKit(std::optional<DisplayMode> display, std::optional<Language> language) {
+int StartKit(DisplayChoice display, std::optional<Language> language) {
     Settings settings = LoadSettings();
-    if (display) settings.display = *display;
+    settings.display = display.Over(settings.display);
     SetLanguage(StartingLanguage(language, settings.language, ThisProcessLocale()));
     ApplySettings(settings);
-    kit().SetCaption("Verdelune  Ver 2.0");
+    kit().SetCaption(WindowCaption(CurrentLanguage()));
     kit().SetIcon(DataPath("img/icon.png"));
     kit().SetClearColor(255, 255, 255);
     // Before Start, so that a refusal to start is written in the game's font.
@@ -35,22 +42,35 @@ int StartKit(std::optional<DisplayMode> display, std::optional<Language> languag
     return started;
 }
 
-// F11 and Alt+Enter switch the display inside the kit; the choice is kept
-// for the next start as the options screen keeps it.
+// What the loop follows from one frame to the next.
+struct Watched {
+    DisplayMode display;
+    Language language;
+};
+
+// F11 and Alt+Enter switch the display inside the kit; the part switched is
+// kept for the next start as the options screen keeps it, and a part the
+// command line chose for this run stays out of the file.
 void RememberDisplayMode(DisplayMode& known) {
     const DisplayMode now = kit().GetDisplayMode();
     if (now == known) return;
+    SaveDisplayChange(known, now);
     known = now;
-    Settings settings = LoadSettings();
-    settings.display = now;
-    SaveSettings(settings);
 }
 
-bool RunFrame(SceneMgr& scenes, FramePacer& pacer, DisplayMode& knownDisplay) {
+// The options screen switches the language while the game runs.
+void FollowLanguage(Language& known) {
+    if (CurrentLanguage() == known) return;
+    known = CurrentLanguage();
+    kit().SetCaption(WindowCaption(known));
+}
+
+bool RunFrame(SceneMgr& scenes, FramePacer& pacer, Watched& watched) {
     if (kit().Flip() != 0 || kit().ProcessMessages() != 0 || kit().ClearScreen() != 0) {
         return false;
     }
-    RememberDisplayMode(knownDisplay);
+    RememberDisplayMode(watched.display);
+    FollowLanguage(watched.language);
     KeyPadIn::GetInstance().UpdateInput();
     pacer.StartFrame();
     scenes.Update();
@@ -63,12 +83,12 @@ bool RunFrame(SceneMgr& scenes, FramePacer& pacer, DisplayMode& knownDisplay) {
 
 void RunFrames(SceneMgr& scenes) {
     FramePacer pacer;
-    DisplayMode knownDisplay = kit().GetDisplayMode();
-    while (RunFrame(scenes, pacer, knownDisplay)) {
+    Watched watched{kit().GetDisplayMode(), CurrentLanguage()};
+    while (RunFrame(scenes, pacer, watched)) {
     }
 }
 
-int RunGame(const SceneFactory& factory, std::optional<DisplayMode> display,
+int RunGame(const SceneFactory& factory, DisplayChoice display,
             std::optional<Language> language) {
     switch (StartKit(display, language)) {
         case StartOk: break;

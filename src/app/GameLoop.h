@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/CommandLine.h"
 #include "app/SceneFactory.h"
 #include "kit/Kit.h"
 #include "text/Language.h"
@@ -12,7 +13,7 @@ class SceneMgr;
 // display and language given, if any, instead of theirs), the frame loop until
 // the window closes, shut-down. Returns the exit code: 0, or 1 when no
 // display could be opened.
-int RunGame(const SceneFactory& factory = MakeScene, std::optional<DisplayMode> display = {},
+int RunGame(const SceneFactory& factory = MakeScene, DisplayChoice display = {},
             std::optional<Language> language = {});
 
 // Runs frames until the window is closed or the kit fails.

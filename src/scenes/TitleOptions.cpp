@@ -63,13 +63,14 @@ bool Choose(bool& second, int step) {
 }  // namespace
 
 TitleOptions::TitleOptions(int selectSound, Color textColor)
-    : selectSound_(selectSound), textColor_(textColor), settings_(LoadSettings()) {
-    settings_.display = kit().GetDisplayMode();
-}
+    : selectSound_(selectSound),
+      textColor_(textColor),
+      settings_(LoadSettings()),
+      shown_(kit().GetDisplayMode()) {}
 
 bool TitleOptions::Update() {
     // F11 and Alt+Enter change the display behind the screen's back.
-    settings_.display = kit().GetDisplayMode();
+    ShowDisplay(kit().GetDisplayMode());
     if (assistOpen_) {
         UpdateAssist();
         return true;
@@ -167,11 +168,18 @@ void TitleOptions::Change(int step) {
     kit().PlaySound(selectSound_, false);
 }
 
+// settings_ keeps the display the file holds, with the parts the player
+// changes here; the row shows the one in force, which may be this run's only.
+void TitleOptions::ShowDisplay(DisplayMode now) {
+    settings_.display = ChangedDisplay(settings_.display, shown_, now);
+    shown_ = now;
+}
+
 // The choices run ウィンドウ x1, x2 ... (those that fit the desktop), then
 // フルスクリーン. Fullscreen keeps the window scale to return to.
 bool TitleOptions::ChangeDisplay(int step) {
     const int largest = kit().LargestWindowScale();
-    DisplayMode& display = settings_.display;
+    DisplayMode display = shown_;
     int choice = display.fullscreen ? largest : std::min(display.windowScale, largest) - 1;
     if (!Step(choice, step, 0, largest)) return false;
     if (choice == largest) {
@@ -180,7 +188,7 @@ bool TitleOptions::ChangeDisplay(int step) {
         display = {choice + 1, false};
     }
     kit().SetDisplayMode(display);
-    display = kit().GetDisplayMode();
+    ShowDisplay(kit().GetDisplayMode());
     return true;
 }
 
@@ -200,9 +208,8 @@ bool TitleOptions::ChangeLanguage(int step) {
 std::string TitleOptions::ValueText(int row) const {
     switch (row) {
         case DisplayRow:
-            return settings_.display.fullscreen
-                       ? Text(TextId::DisplayFullscreen)
-                       : FormattedText(TextId::DisplayWindowFormat, settings_.display.windowScale);
+            return shown_.fullscreen ? Text(TextId::DisplayFullscreen)
+                                     : FormattedText(TextId::DisplayWindowFormat, shown_.windowScale);
         case ScalingRow:
             return Text(settings_.smooth ? TextId::ScalingSmooth : TextId::ScalingSharp);
         case MusicRow: return std::to_string(settings_.musicVolume);

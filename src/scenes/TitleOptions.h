@@ -41,6 +41,7 @@ public:
 private:
     void Leave();
     void Change(int step);
+    void ShowDisplay(DisplayMode now);
     bool ChangeDisplay(int step);
     bool ChangeLanguage(int step);
     std::string ValueText(int row) const;
@@ -57,6 +58,7 @@ private:
     int selectSound_;
     Color textColor_;
     Settings settings_;
+    DisplayMode shown_;
     int cursor_ = DisplayRow;
     bool assistOpen_ = false;
     int assistCursor_ = SpeedRow;

@@ -22,6 +22,18 @@ bool SaveSettings(const Settings& settings) {
     return WriteWholeFile(SavePath(Settings::FileName), text.data(), text.size());
 }
 
+DisplayMode ChangedDisplay(DisplayMode saved, DisplayMode before, DisplayMode after) {
+    if (after.fullscreen != before.fullscreen) saved.fullscreen = after.fullscreen;
+    if (after.windowScale != before.windowScale) saved.windowScale = after.windowScale;
+    return saved;
+}
+
+bool SaveDisplayChange(DisplayMode before, DisplayMode after) {
+    Settings settings = LoadSettings();
+    settings.display = ChangedDisplay(settings.display, before, after);
+    return SaveSettings(settings);
+}
+
 void ApplySettings(const Settings& settings) {
     kit().SetDisplayMode(settings.display);
     kit().SetSmoothScaling(settings.smooth);

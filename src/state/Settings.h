@@ -37,5 +37,13 @@ Settings LoadSettings();
 // Atomic, like the other player files; false (the old file kept) on failure.
 bool SaveSettings(const Settings& settings);
 
+// The display to keep once the player has changed the one in force from
+// `before` to `after` (F11, the options screen): the parts he changed, the
+// saved ones for the rest. A part this run took from the command line thus
+// never reaches the file unless the player changes it.
+DisplayMode ChangedDisplay(DisplayMode saved, DisplayMode before, DisplayMode after);
+// Writes such a change over the file's display, every other value as it is.
+bool SaveDisplayChange(DisplayMode before, DisplayMode after);
+
 // Hands the display and sound choices to the kit, and puts the assist in force.
 void ApplySettings(const Settings& settings);

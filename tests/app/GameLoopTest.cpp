@@ -106,7 +106,7 @@ TEST_F(GameLoopTest, ScenesSeeTheInputOfTheirOwnFrame) {
 
 TEST_F(GameLoopTest, SetsUpTheWindowAndEndsWhenItCloses) {
     headless().RequestClose();
-    EXPECT_EQ(RunGame(ProbeFactory(log_)), 0);
+    EXPECT_EQ(RunGame(ProbeFactory(log_), {}, Language::Japanese), 0);
 
     EXPECT_EQ(headless().caption(), "Verdelune  Ver 2.0");
     EXPECT_EQ(headless().icon(), "data/img/icon.png");
@@ -120,9 +120,33 @@ TEST_F(GameLoopTest, SetsUpTheWindowAndEndsWhenItCloses) {
     EXPECT_TRUE(headless().ended());
 }
 
+// The Japanese game keeps its caption; in English the window is named as a
+// Linux program is, and it follows a change of language made in the game.
+class CaptionTest : public GameLoopTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(CaptionTest, TheWindowsCaptionSpeaksTheLanguage) {
+    const Language other = GetParam() == Language::Japanese ? Language::English : Language::Japanese;
+    const auto caption = [](Language language) {
+        return language == Language::Japanese ? "Verdelune  Ver 2.0" : "Verdelune 2.0.0";
+    };
+    std::vector<std::string> captions;
+    log_.onUpdate = [&](SceneId, ISceneChanger&) {
+        captions.push_back(headless().caption());
+        if (captions.size() == 1) SetLanguage(other);
+        if (captions.size() == 2) kit().PostClose();
+    };
+    RunGame(ProbeFactory(log_), {}, GetParam());
+    EXPECT_EQ(captions, (std::vector<std::string>{caption(GetParam()), caption(other)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionTest, testing::Values(Language::Japanese, Language::English),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return std::string(LanguageCode(info.param));
+                         });
+
 TEST_F(GameLoopTest, StartRefusedShowsTheMessageAndExitsCleanly) {
     headless().FailStart(true);
-    EXPECT_EQ(RunGame(ProbeFactory(log_), std::nullopt, Language::Japanese), 0);
+    EXPECT_EQ(RunGame(ProbeFactory(log_), {}, Language::Japanese), 0);
 
     ASSERT_EQ(headless().messages().size(), 1u);
     EXPECT_EQ(headless().messages()[0].text, "二重起動はできません");
@@ -152,7 +176,7 @@ TEST_F(GameLoopTest, StartsInTheCommandLinesLanguageElseThePlayersChoice) {
         ASSERT_TRUE(SaveSettings(settings));
         headless().ClearRecords();
         headless().FailStart(true);
-        RunGame(ProbeFactory(log_), std::nullopt, c.commandLine);
+        RunGame(ProbeFactory(log_), {}, c.commandLine);
         ASSERT_EQ(headless().messages().size(), 1u);
         EXPECT_EQ(headless().messages()[0].text, c.refusal);
         EXPECT_EQ(LoadSettings(), settings) << "the file keeps the player's choice";
@@ -195,20 +219,50 @@ TEST_F(GameLoopTest, StartsWithTheSettingsAndTheCommandLinesDisplay) {
     EXPECT_EQ(headless().musicVolume(), 6);
     EXPECT_EQ(headless().effectsVolume(), 2);
 
-    RunGame(ProbeFactory(log_), DisplayMode{1, true});
-    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{1, true}));
+    // --fullscreen keeps the saved window to return to.
+    RunGame(ProbeFactory(log_), DisplayChoice{true, std::nullopt});
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{2, true}));
+    RunGame(ProbeFactory(log_), DisplayChoice{false, 1});
+    EXPECT_EQ(headless().GetDisplayMode(), (DisplayMode{1, false}));
     EXPECT_EQ(LoadSettings(), saved) << "the command line holds for one run";
 }
 
-TEST_F(GameLoopTest, TheFullscreenKeyIsRemembered) {
-    ASSERT_TRUE(SaveSettings(Settings{}));
+// F11 keeps what it switches, fullscreen on or off; the window scale the
+// command line chose for the run is not the player's and stays out of the file.
+struct FullscreenKeyCase {
+    const char* name;
+    friend void PrintTo(const FullscreenKeyCase& c, std::ostream* os) { *os << c.name; }
+    DisplayMode saved;
+    DisplayChoice commandLine;
+    DisplayMode inForce;  // after F11
+    DisplayMode kept;
+};
+
+class FullscreenKeyTest : public GameLoopTest, public testing::WithParamInterface<FullscreenKeyCase> {};
+
+TEST_P(FullscreenKeyTest, IsRememberedAndNothingElse) {
+    const FullscreenKeyCase& c = GetParam();
+    Settings saved;
+    saved.display = c.saved;
+    saved.musicVolume = 3;
+    ASSERT_TRUE(SaveSettings(saved));
     log_.onUpdate = [&](SceneId, ISceneChanger&) {
         if (log_.Count(SceneId::Title, Event::Updated) == 2) headless().PressFullscreenKey();
         if (log_.Count(SceneId::Title, Event::Updated) == 4) kit().PostClose();
     };
-    RunGame(ProbeFactory(log_));
-    EXPECT_TRUE(headless().GetDisplayMode().fullscreen);
-    EXPECT_TRUE(LoadSettings().display.fullscreen);
+    RunGame(ProbeFactory(log_), c.commandLine);
+    EXPECT_EQ(headless().GetDisplayMode(), c.inForce);
+    saved.display = c.kept;
+    EXPECT_EQ(LoadSettings(), saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FullscreenKeyTest,
+    testing::Values(FullscreenKeyCase{"NoOption", {3, false}, {}, {3, true}, {3, true}},
+                    FullscreenKeyCase{"NoOptionBackToTheWindow", {3, true}, {}, {3, false}, {3, false}},
+                    FullscreenKeyCase{"WindowOne", {2, false}, {false, 1}, {1, true}, {2, true}},
+                    FullscreenKeyCase{"WindowOneOverFullscreen", {2, true}, {false, 1}, {1, true}, {2, true}},
+                    FullscreenKeyCase{"Fullscreen", {2, false}, {true, std::nullopt}, {2, false}, {2, false}}),
+    [](const testing::TestParamInfo<FullscreenKeyCase>& info) { return info.param.name; });
 
 }  // namespace

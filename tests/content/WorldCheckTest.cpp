@@ -5,14 +5,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "MapSource.h"
 #include "MapWriter.h"
 #include "QuietKit.h"
+#include "StartReach.h"
 #include "StoryChain.h"
+#include "WaterTiles.h"
 #include "WorldCheck.h"
+#include "WorldRules.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -32,6 +36,16 @@ std::string Grid(bool leftWall, bool rightWall, int start) {
 
 // The smallest whole game: the village square (0,0,1) and the guide's house
 // (0,0,2) side by side; the guide opens a gate to the last one on stage 4.
+std::map<std::string, std::string> SmallestWorld() {
+    return {
+        {"area001.map", "area 0 0 1\neasy\n" + Grid(true, false, 20) + "hard like easy\n"},
+        {"area002.map", "area 0 0 2\neasy\n" + Grid(false, true, 5) +
+                            "hard like easy\nchara 0 12 11\ngate 1 20 9 to 4 0 0\n"},
+        {"area400.map", "area 4 0 0\neasy\n" + Grid(true, true, 3) + "hard like easy\nchara 4 10 11\n"},
+        {"ending.map", "ending\nchara 0 22 11\n"},
+    };
+}
+
 class WorldCheckTest : public GameTest {
 protected:
     void SetUp() override {
@@ -42,12 +56,7 @@ protected:
     }
 
     void ResetSources() {
-        sources_.clear();
-        sources_["area001.map"] = "area 0 0 1\neasy\n" + Grid(true, false, 20) + "hard like easy\n";
-        sources_["area002.map"] = "area 0 0 2\neasy\n" + Grid(false, true, 5) +
-                                  "hard like easy\nchara 0 12 11\ngate 1 20 9 to 4 0 0\n";
-        sources_["area400.map"] = "area 4 0 0\neasy\n" + Grid(true, true, 3) + "hard like easy\nchara 4 10 11\n";
-        sources_["ending.map"] = "ending\nchara 0 22 11\n";
+        sources_ = SmallestWorld();
         scripts_["cnv0_0"] = "0\r\nhello\r\n\r\n\r\n2\r\n1\r\n";
         scripts_["cnv0_3"] = "0\r\ngo on\r\n\r\n\r\n";
         scripts_["cnv4"] = "0\r\nthe end\r\n\r\n\r\n";
@@ -73,6 +82,23 @@ protected:
         return world_check::CheckAll().errors;
     }
 
+    // The same, short of the game's own player trying every route: the checks
+    // of the files, the layout, the start points, the water and the story's
+    // talks, in the checker's order. The routes cost a sanitizer build some 15 s
+    // of CPU for even this small world and play no part in these faults.
+    std::vector<std::string> CheckShortOfRoutes(const std::function<void()>& edit = [] {}) {
+        Compile(edit);
+        std::vector<std::string> errors;
+        std::vector<std::string> steps;
+        const world_data::World world = world_data::Load(errors);
+        world_rules::CheckAreas(world, errors);
+        world_rules::CheckEnding(world, errors);
+        start_reach::CheckStarts(world, errors);
+        water_tiles::CheckWater(world, errors);
+        story_chain::Follow(world, steps, errors);
+        return errors;
+    }
+
     static bool Has(const std::vector<std::string>& errors, const std::string& text) {
         for (const std::string& error : errors) {
             if (error.find(text) != std::string::npos) return true;
@@ -85,6 +111,15 @@ protected:
         const std::size_t at = bytes.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         WriteFile(path, bytes.replace(at, from.size(), to));
+    }
+
+    // Every stage's tile sheet draws every cell, so water shows wherever a case puts it.
+    static void DrawEveryTile() {
+        std::vector<int> cells(44);
+        for (int code = 0; code < 44; ++code) cells[static_cast<std::size_t>(code)] = code;
+        for (int stage = 0; stage <= 4; ++stage) {
+            WriteSheet("data/img/mapchip" + std::to_string(stage) + ".png", 44, cells);
+        }
     }
 
     // A one-row sheet of 60-pixel cells, clear but for the cells listed, which are
@@ -161,7 +196,7 @@ TEST_F(WorldCheckTest, FindsWhatTheGameWouldMisread) {
          "area 4 0 0 (EASY): the start point is not a safe place to stand"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> errors = Check(c.edit);
+        const std::vector<std::string> errors = CheckShortOfRoutes(c.edit);
         EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
     }
 }
@@ -196,7 +231,7 @@ TEST_F(WorldCheckTest, FindsWhatBreaksTheWorldOrTheStory) {
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.name;
         text.replace(at, c.from.size(), c.to);
-        const std::vector<std::string> errors = Check();
+        const std::vector<std::string> errors = CheckShortOfRoutes();
         EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
     }
 }
@@ -216,7 +251,7 @@ TEST_F(WorldCheckTest, FindsAStoryThatFallsBackOrStops) {
     for (const Case& c : cases) {
         const std::string script = std::string("data/cnv/") + c.script + ".dat";
         const std::string text = c.text;
-        const std::vector<std::string> errors = Check([&] {
+        const std::vector<std::string> errors = CheckShortOfRoutes([&] {
             if (text.empty()) {
                 std::filesystem::remove(script);
             } else {
@@ -247,7 +282,7 @@ TEST_F(WorldCheckTest, FindsAnObjectThatReachesAStartPoint) {
         ResetSources();
         sources_["area400.map"] = "area 4 0 0\neasy\n" + Grid(true, true, 3) + c.object + "\nhard like easy\n" +
                                   "chara 4 10 11\n";
-        EXPECT_EQ(Has(Check(), reached), c.reaches) << c.name;
+        EXPECT_EQ(Has(CheckShortOfRoutes(), reached), c.reaches) << c.name;
     }
 }
 
@@ -276,7 +311,7 @@ TEST_F(WorldCheckTest, FindsWaterThatDrawsNothing) {
         std::string& text = sources_[c.source];
         text.replace(text.find(solidRow), solidRow.size(), withPool);
         const std::string stage = c.source[4] == '4' ? "4" : "0";
-        const std::vector<std::string> errors = Check([&] {
+        const std::vector<std::string> errors = CheckShortOfRoutes([&] {
             WriteSheet("data/img/mapchip" + stage + ".png", 44, c.drawnCells);
             WriteSheet("data/img/waterblock.png", 1, c.overlayDraws ? std::vector<int>{0} : std::vector<int>{});
         });
@@ -289,7 +324,7 @@ TEST_F(WorldCheckTest, FindsWaterThatDrawsNothing) {
     ResetSources();
     sources_["area400.map"].replace(sources_["area400.map"].find(solidRow), solidRow.size(), withPool);
     const auto noSheets = [] { std::filesystem::remove_all("data/img"); };
-    EXPECT_TRUE(Has(Check(noSheets), "stage 4: holds water, but data/img/mapchip4.png does not load"));
+    EXPECT_TRUE(Has(CheckShortOfRoutes(noSheets), "stage 4: holds water, but data/img/mapchip4.png does not load"));
 }
 
 // A grid of twenty rows: `rows` from the top, the rest solid.
@@ -312,8 +347,18 @@ std::string Square(const std::function<void(std::vector<std::string>&)>& edit) {
 
 // Places the game's own player can or cannot get to, and places it cannot get
 // out of again: the story's talks on the abilities the progress grants, and
-// every place reached leading back to the story.
-TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
+// every place reached leading back to the story. Each world is a test of its
+// own, as trying its routes takes a sanitizer build many seconds.
+struct ReachCase {
+    std::string name;
+    friend void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+    std::map<std::string, std::string> sources;  // replaced or added
+    const char* guideSets;                       // the progress the guide's first talk sets
+    const char* error;                           // empty: the world passes
+    bool waterShown = false;                     // every tile drawn, so water counts as water
+};
+
+std::vector<ReachCase> ReachCases() {
     const std::string ledgeArea = "area 4 0 0\neasy\n" + Rows({
         "#............................#", "#............................#", "#............................#",
         "#............................#", "#............................#", "#............................#",
@@ -330,6 +375,7 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
         "#____________________________#",
     }) + "hard like easy\n";
     const std::string laterRoom = "area 3 0 0\neasy\n" + Grid(true, true, 3) + "hard like easy\ngate 0 5 9 to 0 0 1\n";
+    const std::string guideHouse = SmallestWorld().at("area002.map");
     // A pit two cells wide and `depth` deep at columns 5 and 6, `bottom` on the left of its floor.
     const auto pit = [](std::size_t depth, char bottom) {
         return [depth, bottom](std::vector<std::string>& rows) {
@@ -352,63 +398,55 @@ TEST_F(WorldCheckTest, FindsWhereThePlayerCannotGoOrGetOut) {
     // A second stone a cell lower, and one gap a plain jump crosses.
     const std::string steppedLake = lakeshore("##]..======.=========######%##", "###&:~~~~~~~~~~~~~~~&#%######%",
                                               "###&&:::::::::::::::&#########");
-    // Every stage's tile sheet draws every cell, so water shows wherever a case puts it.
-    const auto drawEveryTile = [] {
-        std::vector<int> cells(44);
-        for (int code = 0; code < 44; ++code) cells[static_cast<std::size_t>(code)] = code;
-        for (int stage = 0; stage <= 4; ++stage) {
-            WriteSheet("data/img/mapchip" + std::to_string(stage) + ".png", 44, cells);
-        }
-    };
     const auto shaft = [](std::vector<std::string>& rows) {
         for (std::size_t r = 11; r < 20; ++r) rows[r][10] = '.';
     };
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> sources;  // replaced or added
-        const char* guideSets;                       // the progress the guide's first talk sets
-        const char* error;                           // empty: the world passes
-    };
-    const std::vector<Case> cases{
-        {"the last one on a ledge four cells up, with no ability", {{"area400.map", ledgeArea}}, "1",
+    return {
+        {"LedgeWithNoAbility", {{"area400.map", ledgeArea}}, "1",
          "EASY, progress 1: the story stops: no character the player can reach moves it on (out of the player's "
          "reach: character 4 in area 4 0 0)"},
-        {"the same ledge once the high jump is granted", {{"area400.map", ledgeArea}}, "4", ""},
-        {"a pit two cells deep with no way out",
-         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(2, '_')) + "hard like easy\n"}}, "1",
+        {"LedgeWithTheHighJump", {{"area400.map", ledgeArea}}, "4", ""},
+        {"PitTwoCellsDeep", {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(2, '_')) + "hard like easy\n"}}, "1",
          "EASY, progress 0 (ability level 0): area 0 0 1, standing on column 5, row 13; column 6, row 13: stranded"},
-        {"a pit one cell deep, left with a jump",
-         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(1, '_')) + "hard like easy\n"}}, "1", ""},
-        {"a pit whose spikes revive the player at the start",
-         {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(3, '^')) + "hard like easy\n"}}, "1", ""},
-        {"a village lake left only by a jump at its full height", {{"area001.map", oldLake}}, "1",
+        {"PitOneCellDeep", {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(1, '_')) + "hard like easy\n"}}, "1",
+         ""},
+        {"PitWithSpikes", {{"area001.map", "area 0 0 1\neasy\n" + Square(pit(3, '^')) + "hard like easy\n"}}, "1",
+         ""},
+        {"VillageLakeLeftOnlyByAFullJump", {{"area001.map", oldLake}}, "1",
          "only a jump at its full height or steered at a set moment gets out; in the village a plain jump "
-         "must do"},
-        {"the same lake with a second stone, a cell at a time", {{"area001.map", steppedLake}}, "1", ""},
-        {"a one-way drop into a closed room that holds its own start",
+         "must do",
+         true},
+        {"VillageLakeWithASecondStone", {{"area001.map", steppedLake}}, "1", "", true},
+        {"DropIntoAClosedRoom",
          {{"area001.map", "area 0 0 1\neasy\n" + Square(shaft) + "hard like easy\n"}, {"area011.map", closedRoom}},
          "1", "EASY, progress 0 (ability level 0): area 0 1 1, standing on column 1, row 18; column 2, row 18; "
               "column 3, row 18 and 25 more: stranded, no way back to character 0 in area 0 0 2 or the guide, not "
               "even by dying"},
-        {"an area behind a gate that opens after the ending",
-         {{"area002.map", sources_["area002.map"] + "gate 7 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}}, "1",
+        {"AreaBehindAGateOpenAfterTheEnding",
+         {{"area002.map", guideHouse + "gate 7 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}}, "1",
          "EASY: area 3 0 0 is never within the player's reach before the ending"},
-        {"the same area with the gate open from the start",
-         {{"area002.map", sources_["area002.map"] + "gate 0 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}}, "1", ""},
+        {"AreaBehindAnOpenGate", {{"area002.map", guideHouse + "gate 0 5 9 to 3 0 0\n"}, {"area300.map", laterRoom}},
+         "1", ""},
     };
-    for (const Case& c : cases) {
-        ResetSources();
-        for (const auto& [name, text] : c.sources) sources_[name] = text;
-        scripts_["cnv0_0"] = std::string("0\r\nhello\r\n\r\n\r\n2\r\n") + c.guideSets + "\r\n";
-        scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
-        const std::vector<std::string> errors = Check(drawEveryTile);
-        if (*c.error) {
-            EXPECT_TRUE(Has(errors, c.error)) << c.name << (errors.empty() ? "" : ", first: " + errors.front());
-        } else {
-            EXPECT_TRUE(errors.empty()) << c.name << ", first: " << errors.front();
-        }
+}
+
+class WorldReachTest : public WorldCheckTest, public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(WorldReachTest, FindsWhereThePlayerCannotGoOrGetOut) {
+    const ReachCase& c = GetParam();
+    for (const auto& [name, text] : c.sources) sources_[name] = text;
+    scripts_["cnv0_0"] = std::string("0\r\nhello\r\n\r\n\r\n2\r\n") + c.guideSets + "\r\n";
+    scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
+    const std::vector<std::string> errors = c.waterShown ? Check(DrawEveryTile) : Check();
+    if (*c.error) {
+        EXPECT_TRUE(Has(errors, c.error)) << (errors.empty() ? "" : "first: " + errors.front());
+    } else {
+        EXPECT_TRUE(errors.empty()) << "first: " << errors.front();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldReachTest, testing::ValuesIn(ReachCases()),
+                         [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
 // The world the build ships keeps every rule.
 TEST_F(WorldCheckTest, TheShippedWorldPasses) {

@@ -36,7 +36,13 @@ start_server() {
   export DISPLAY=":$(cat display)"
 }
 
-# Kills the server and waits up to 2 s for the game to end.
+# The game with its standard error kept in game-errors.
+run_game() {
+  exec "$game" 2>game-errors
+}
+
+# Kills the server and waits up to 2 s for the game to end, with code 1 and
+# its own line.
 lose_display() {
   kill -KILL "$server_pid"
   wait "$server_pid" 2>/dev/null || true
@@ -44,18 +50,20 @@ lose_display() {
   wait_exit "$game_pid" 2 || fail "the game still runs 2 s after losing its display ($1)"
   game_pid=""
   echo "$1: the game ended with $code after losing its display"
+  [ "$code" -eq 1 ] || fail "the game ended with $code, not 1 ($1)"
+  grep -qx "verdelune: the display is gone" game-errors || fail "the game did not say the display is gone ($1)"
 }
 
 echo "== in the title"
 start_server
-start_game
+launch_game run_game
 sleep 2
 shoot 01-title
 lose_display title
 
 echo "== in play"
 start_server
-start_game
+launch_game run_game
 tap z
 sleep 1
 tap z

@@ -19,6 +19,8 @@ source "$(dirname "$0")/screens.sh"
 in_virtual_display "$0" "$@"
 unset LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
+# The window is named as a Linux program's is.
+caption='Verdelune 2.0.0'
 
 game=$(realpath "$1")
 build=$(realpath "$2")

@@ -84,9 +84,13 @@ wait_window() {
   find_window "$1"
 }
 
+# The window's caption: the Japanese game's own; english_window.sh sets the
+# English one.
+caption='Verdelune  Ver 2.0'
+
 # True once the game's window is up or the game PID has ended.
 window_or_end() {
-  find_window 'Verdelune  Ver 2.0' >/dev/null || gone "$1"
+  find_window "$caption" >/dev/null || gone "$1"
 }
 
 no_window() {
@@ -118,7 +122,7 @@ launch_game() {
   for try in 1 2; do
     "$@" &
     game_pid=$!
-    if poll 30 window_or_end "$game_pid" && window=$(find_window 'Verdelune  Ver 2.0'); then
+    if poll 30 window_or_end "$game_pid" && window=$(find_window "$caption"); then
       return 0
     fi
     echo "the game window did not appear (start $try)"

@@ -18,6 +18,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_virtual_display "$0" "$@"
+# The player's C locale makes the game speak English, and name its window so.
+caption='Verdelune 2.0.0'
 
 built_game=$(realpath "$1")
 build=$(realpath "$2")

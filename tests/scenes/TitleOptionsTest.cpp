@@ -168,16 +168,53 @@ TEST_F(TitleOptionsTest, OpensWithTheSavedSettingsAndTheDisplayInForce) {
     EXPECT_EQ(Value(Row::MusicRow), "4");
     EXPECT_EQ(Value(Row::FocusPauseRow), "オフ");
 
-    // F11 inside the screen shows at once and is saved on leaving.
+    // F11 inside the screen shows at once and is saved on leaving; the window
+    // scale of this run was not the player's choice, the saved one stays.
     headless().PressFullscreenKey();
     headless().ProcessMessages();
     Frame();
     EXPECT_EQ(Value(Row::DisplayRow), "ウィンドウ x2");
     Tap(KeyEscape);
     const Settings left = LoadSettings();
-    EXPECT_EQ(left.display, (DisplayMode{2, false}));
+    EXPECT_EQ(left.display, (DisplayMode{1, false}));
     EXPECT_EQ(left.musicVolume, 4);
     EXPECT_TRUE(left.smooth);
+}
+
+// A display given for one run (--window, --fullscreen) reaches the file only
+// in the parts the player changes on the screen.
+TEST_F(TitleOptionsTest, ADisplayForOneRunIsNotWrittenBack) {
+    headless().SetLargestWindowScale(3);
+    const struct {
+        const char* name;
+        DisplayMode saved;
+        DisplayMode inForce;  // this run's, from the command line
+        int row;
+        std::vector<int> keys;
+        DisplayMode kept;
+    } cases[] = {
+        {"another row changed", {2, false}, {1, false}, Row::MusicRow, {KeyLeft}, {2, false}},
+        {"fullscreen for the run", {3, false}, {3, true}, Row::MusicRow, {KeyLeft}, {3, false}},
+        {"a larger window chosen", {3, false}, {1, false}, Row::DisplayRow, {KeyRight}, {2, false}},
+        {"there and back to the run's window", {2, false}, {1, false}, Row::DisplayRow,
+         {KeyRight, KeyLeft}, {1, false}},
+        {"fullscreen chosen past x2 and x3", {2, false}, {1, false}, Row::DisplayRow,
+         {KeyRight, KeyRight, KeyRight}, {3, true}},
+        {"the window chosen back from fullscreen for the run", {2, true}, {1, true}, Row::DisplayRow,
+         {KeyLeft}, {3, false}},
+    };
+    for (const auto& c : cases) {
+        Settings saved;
+        saved.display = c.saved;
+        ASSERT_TRUE(SaveSettings(saved));
+        headless().SetDisplayMode(c.inForce);
+        title = std::make_unique<Scene_Title>(&changer);
+        OpenOptions();
+        ToRow(c.row);
+        for (const int key : c.keys) Tap(key);
+        Tap(KeyEscape);
+        EXPECT_EQ(LoadSettings().display, c.kept) << c.name;
+    }
 }
 
 // The menus change at once, pictures too; the choice is kept on leaving.

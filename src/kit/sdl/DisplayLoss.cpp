@@ -9,7 +9,7 @@
 namespace {
 
 int LeaveNow(Display*) {
-    constexpr char Line[] = "Verdelune: the display is gone\n";
+    constexpr char Line[] = "verdelune: the display is gone\n";
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, Line, sizeof Line - 1);
     _exit(1);
 }
