@@ -201,7 +201,7 @@ TEST_F(Scene_EndingTest, TheCountIsMarkedWhenAnAssistWasOnAsTheEndingBegan) {
     } cases[] = {
         {{}, Language::Japanese, {"加護を受けた回数: 7回"}},
         {{90, false, false}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
-        {{100, true, false}, Language::English, {"Times blessed: 7", "Assist used"}},
+        {{100, true, false}, Language::English, {"Times revived: 7", "Assist used"}},
         {{100, false, true}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
     };
     for (const auto& c : cases) {
