@@ -76,6 +76,9 @@ std::optional<DialogEnd> DialogLoop::Handle(const SDL_Event& event) {
 std::optional<DialogEnd> DialogLoop::KeyDown(const SDL_KeyboardEvent& key) {
     // Auto-repeat of a held key is no press at all.
     if (key.repeat != 0 || !fresh_.KeyDown(key.keysym.scancode)) return std::nullopt;
+    // A chord with Alt belongs to the desktop or the fullscreen shortcut
+    // (Alt+Enter): a player reaching for fullscreen must not answer Yes.
+    if ((key.keysym.mod & KMOD_ALT) != 0) return std::nullopt;
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_UP: Move(-1); return std::nullopt;

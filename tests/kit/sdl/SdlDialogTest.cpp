@@ -24,6 +24,12 @@ SDL_Event Key(SDL_Scancode scancode, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0
     return event;
 }
 
+SDL_Event WithAlt(SDL_Scancode scancode, Uint16 alt) {
+    SDL_Event event = Key(scancode);
+    event.key.keysym.mod = alt;
+    return event;
+}
+
 SDL_Event Mouse(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
@@ -97,6 +103,16 @@ TEST_F(SdlDialogTest, KeysMoveTheChoiceAndAnswer) {
          {Key(SDL_SCANCODE_RETURN, SDL_KEYUP), Key(SDL_SCANCODE_RETURN, SDL_KEYDOWN, 1),
           Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
+        // Alt+Enter is the fullscreen shortcut: reaching for it must not say Yes.
+        {"Alt+Enter does not answer",
+         {WithAlt(SDL_SCANCODE_RETURN, KMOD_LALT), WithAlt(SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+          Key(SDL_SCANCODE_ESCAPE)},
+         MessageAnswer::No},
+        {"nor Alt+Z, Alt+Escape or F11",
+         {WithAlt(SDL_SCANCODE_Z, KMOD_LALT), WithAlt(SDL_SCANCODE_ESCAPE, KMOD_LALT),
+          Key(SDL_SCANCODE_F11), Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_LEFT),
+          Key(SDL_SCANCODE_RETURN)},
+         MessageAnswer::Yes},
         {"other keys do nothing",
          {Key(SDL_SCANCODE_X), Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
