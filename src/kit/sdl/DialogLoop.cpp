@@ -1,7 +1,6 @@
 #include "kit/sdl/DialogLoop.h"
 
-#include <SDL_keyboard.h>
-
+#include "kit/sdl/Keyboard.h"
 #include "kit/sdl/Pads.h"
 
 namespace {
@@ -11,11 +10,10 @@ constexpr int PadPollMs = 16;
 constexpr int DecideButton = PadButton(1);
 
 std::set<int> KeysDownNow() {
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
+    const KeyState state = KeysHeldNow();
     std::set<int> held;
-    for (int scancode = 0; scancode < count; ++scancode) {
-        if (state[scancode]) held.insert(scancode);
+    for (std::size_t scancode = 0; scancode < state.size(); ++scancode) {
+        if (state[scancode]) held.insert(static_cast<int>(scancode));
     }
     return held;
 }

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,10 +171,30 @@ TEST_F(SdlDialogTest, AClickAnswersWithTheButtonClicked) {
     }
 }
 
-TEST_F(SdlDialogTest, ACloseAnswersNoAndEndsTheGame) {
-    for (SDL_Event close : {Quit(), Window(SDL_WINDOWEVENT_CLOSE)}) {
-        SCOPED_TRACE(close.type);
-        EXPECT_EQ(Ask({close}), MessageAnswer::No);
+// A logout sends SIGTERM once: a second box right after the first (a rewrite
+// that fails after a damaged file) must not wait for an answer.
+TEST_F(SdlDialogTest, ACloseOrASignalAnswersNoEndsTheGameAndNoLaterBoxOpens) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closes[] = {
+        {"the close message", [] { Push({Quit()}); }},
+        {"the window's close", [] { Push({Window(SDL_WINDOWEVENT_CLOSE)}); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        c.close();
+        EXPECT_EQ(kit_.ShowMessage(Question, "確認", MessageKind::YesNo), MessageAnswer::No);
+        // Enters waiting would answer boxes that opened.
+        Push({Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_RETURN)});
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kit_.ShowMessage(Question, "確認", MessageKind::YesNo), MessageAnswer::No);
+        EXPECT_EQ(kit_.ShowMessage("書き込めません", "エラー", MessageKind::Error), MessageAnswer::Ok);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(Question) + "\n書き込めません\n")
+            << "unseen, the messages still reach standard error";
         EXPECT_NE(kit_.ProcessMessages(), 0);
         EXPECT_NE(kit_.ProcessMessages(), 0) << "the close stays";
         // A fresh kit for the next close.
@@ -180,9 +202,6 @@ TEST_F(SdlDialogTest, ACloseAnswersNoAndEndsTheGame) {
         ASSERT_EQ(kit_.Start(), 0);
         kit_.SetFont("Meiryo", 16, true);
     }
-    Push({Quit()});
-    EXPECT_EQ(kit_.ShowMessage("セーブデータはありません", "エラー", MessageKind::Error), MessageAnswer::Ok);
-    EXPECT_NE(kit_.ProcessMessages(), 0);
 }
 
 TEST(SdlDialogAlone, WithoutAWindowTheMessageGetsOneOfItsOwnAndGoesToStandardError) {
