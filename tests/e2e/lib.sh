@@ -2,11 +2,12 @@
 # environment, waiting for windows and processes, keys and picture checks.
 # Source it, call in_virtual_display "$0" "$@" first, then use_shots NAME.
 
-# Runs the calling script again inside its own Xvfb display.
+# Runs the calling script again inside its own Xvfb display, of
+# VERDELUNE_E2E_SCREEN (WxHxDEPTH) or 1024 x 768.
 in_virtual_display() {
   if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
     export VERDELUNE_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+    exec xvfb-run -a -s "-screen 0 ${VERDELUNE_E2E_SCREEN:-1024x768x24}" bash "$@"
   fi
   game_environment
 }
