@@ -30,7 +30,18 @@ PictureRect FitPicture(int width, int height, bool wholeMultiples) {
     return rect;
 }
 
-int LargestScaleFitting(int desktopWidth, int desktopHeight) {
-    const int multiple = std::min(desktopWidth / PictureWidth, desktopHeight / PictureHeight);
+PictureRect ShownArea(int drawnWidth, int drawnHeight, int shownWidth, int shownHeight,
+                      bool fromBottom) {
+    PictureRect area;
+    area.width = std::clamp(shownWidth, 0, std::max(drawnWidth, 0));
+    area.height = std::clamp(shownHeight, 0, std::max(drawnHeight, 0));
+    if (fromBottom) area.y = std::max(drawnHeight, 0) - area.height;
+    return area;
+}
+
+int LargestScaleFitting(int usableWidth, int usableHeight, WindowBorders borders) {
+    const int width = usableWidth - borders.left - borders.right;
+    const int height = usableHeight - borders.top - borders.bottom;
+    const int multiple = std::min(width / PictureWidth, height / PictureHeight);
     return std::clamp(multiple, 1, MaxWindowScale);
 }

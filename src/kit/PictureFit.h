@@ -16,6 +16,22 @@ struct PictureRect {
 // (the sharpest), unless even once does not fit.
 PictureRect FitPicture(int width, int height, bool wholeMultiples);
 
-// The largest window scale, 1 to MaxWindowScale, whose window fits a desktop
-// of this size; 1 when none does.
-int LargestScaleFitting(int desktopWidth, int desktopHeight);
+// The part of an area drawn `drawnWidth` x `drawnHeight` that a window really
+// `shownWidth` x `shownHeight` shows: a window system may leave the window
+// smaller than SDL believes (fullscreen asked for with no window manager to
+// grant it). A surface is shown from its top-left corner; a GL drawable
+// (`fromBottom`) from its bottom-left.
+PictureRect ShownArea(int drawnWidth, int drawnHeight, int shownWidth, int shownHeight,
+                      bool fromBottom);
+
+// The window's frame as the window manager draws it; all 0 when unknown.
+struct WindowBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// The largest window scale, 1 to MaxWindowScale, whose window and its frame
+// fit the usable part of the desktop; 1 when none does.
+int LargestScaleFitting(int usableWidth, int usableHeight, WindowBorders borders = {});

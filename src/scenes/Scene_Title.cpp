@@ -1,6 +1,5 @@
 #include "scenes/Scene_Title.h"
 
-#include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "kit/FileStore.h"
 #include "kit/Places.h"
@@ -103,9 +102,6 @@ void Scene_Title::DecideMenuItem() {
                 state_ = Difficulty;
                 kit().PlaySound(yesSound_, false);
             }
-            // A key still down from answering a dialog must not count as a
-            // fresh press next frame.
-            KeyPadIn::GetInstance().UpdateInput();
             break;
         case 2:
             OpenKeyConfig();

@@ -2,13 +2,21 @@
 # environment, waiting for windows and processes, keys and picture checks.
 # Source it, call in_virtual_display "$0" "$@" first, then use_shots NAME.
 
-# Runs the calling script again inside its own Xvfb display.
+# Runs the calling script again inside its own Xvfb display, of
+# VERDELUNE_E2E_SCREEN (WxHxDEPTH) or 1024 x 768.
 in_virtual_display() {
   if [ -z "${VERDELUNE_E2E_DISPLAY:-}" ]; then
     export VERDELUNE_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+    exec xvfb-run -a -s "-screen 0 ${VERDELUNE_E2E_SCREEN:-1024x768x24}" bash "$@"
   fi
+  # xvfb-run may go on before its server answers, on a busy machine often
+  # enough that a first client could not open the display.
+  poll 10 display_answers || fail "the virtual display $DISPLAY does not answer"
   game_environment
+}
+
+display_answers() {
+  xdpyinfo >/dev/null 2>&1
 }
 
 # What every run of the game under test shares: the renderer the player's
@@ -156,9 +164,29 @@ release() {
   sleep 0.1
 }
 
-# Takes the game window's picture as STEP.png in the shots folder.
+# Takes the game window's picture as STEP.png in the shots folder. import
+# reads no picture from a window that is not viewable at that moment (not
+# mapped yet, or unmapped and mapped again while its display changes; a busy
+# machine widens those moments) and says "Resource temporarily unavailable",
+# an errno left over from Xlib. So the shot waits up to 5 s for the window to
+# be viewable, and a grab that still fails is tried again.
 shoot() {
-  import -window "$window" "$shots/$1.png"
+  grab_window "$window" "$shots/$1.png"
+}
+
+# grab_window WINDOW FILE
+grab_window() {
+  local try
+  for try in 1 2 3; do
+    poll 5 viewable "$1" || true
+    import -window "$1" "$2" 2>"$2.error" && { rm -f "$2.error"; return 0; }
+    echo "grab $try of $(basename "$2") failed: $(cat "$2.error")" >&2
+  done
+  return 1
+}
+
+viewable() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # Shoots STEP every 0.1 s until CHECK, given the picture, passes or SECONDS
@@ -253,7 +281,7 @@ no_box() { [ "$(strip_rows "$1")" = 0 ]; }
 # of its own, in Japanese, and on standard error; it ends with 0 once the
 # refusal is answered, and the running copy goes on.
 refusal_shown() {
-  import -window "$1" "$2" 2>/dev/null && like_expected second-copy-refused "$2"
+  grab_window "$1" "$2" 2>/dev/null && like_expected second-copy-refused "$2"
 }
 expect_second_copy_refused() {
   local second box

@@ -23,9 +23,11 @@ cd "$build"
 
 start_game
 # The intro fades the title in over its first second and the logo over the
-# next; after three seconds the menu stands complete.
-sleep 3.5
-shoot title-screen
+# next; after three seconds the menu stands complete, later on a busy machine.
+complete() {
+  shows_picture title data/img/title.png 430 80 "$1" && shows_picture logo data/img/titlelogo.png 20 20 "$1"
+}
+await_screen title-screen 15 complete || true
 
 size=$(convert "$shots/title-screen.png" -format '%wx%h' info:)
 [ "$size" = 800x600 ] || fail "window is $size, not 800x600"

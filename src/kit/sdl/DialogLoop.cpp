@@ -1,7 +1,6 @@
 #include "kit/sdl/DialogLoop.h"
 
-#include <SDL_keyboard.h>
-
+#include "kit/sdl/Keyboard.h"
 #include "kit/sdl/Pads.h"
 
 namespace {
@@ -11,11 +10,10 @@ constexpr int PadPollMs = 16;
 constexpr int DecideButton = PadButton(1);
 
 std::set<int> KeysDownNow() {
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
+    const KeyState state = KeysHeldNow();
     std::set<int> held;
-    for (int scancode = 0; scancode < count; ++scancode) {
-        if (state[scancode]) held.insert(scancode);
+    for (std::size_t scancode = 0; scancode < state.size(); ++scancode) {
+        if (state[scancode]) held.insert(static_cast<int>(scancode));
     }
     return held;
 }
@@ -76,6 +74,9 @@ std::optional<DialogEnd> DialogLoop::Handle(const SDL_Event& event) {
 std::optional<DialogEnd> DialogLoop::KeyDown(const SDL_KeyboardEvent& key) {
     // Auto-repeat of a held key is no press at all.
     if (key.repeat != 0 || !fresh_.KeyDown(key.keysym.scancode)) return std::nullopt;
+    // A chord with Alt belongs to the desktop or the fullscreen shortcut
+    // (Alt+Enter): a player reaching for fullscreen must not answer Yes.
+    if ((key.keysym.mod & KMOD_ALT) != 0) return std::nullopt;
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_UP: Move(-1); return std::nullopt;

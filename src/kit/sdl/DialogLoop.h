@@ -18,7 +18,8 @@ struct DialogEnd {
 
 // Waits for the answer to an open box. Left/Right or Up/Down move the choice;
 // Z, Enter or pad button 1 answers with it; Escape answers No (OK); a click
-// answers with the button clicked. Only fresh presses count.
+// answers with the button clicked. Only fresh presses count, and no key held
+// with Alt (nor F11) ever answers.
 class DialogLoop {
 public:
     using Redraw = std::function<void(int chosen)>;

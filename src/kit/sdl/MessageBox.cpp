@@ -24,6 +24,11 @@ DialogLayout LayOut(Text& text, const std::string& message, const std::string& c
 
 }  // namespace
 
+MessageAnswer AnswerUnseen(const std::string& message, MessageKind kind) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return DialogChoice(kind, MessageAnswer::No).Dismiss();
+}
+
 DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
                            const std::string& caption, MessageKind kind,
                            MessageAnswer preselected) {
@@ -44,9 +49,8 @@ DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::st
 
 DialogEnd ShowInOwnWindow(const FontFile& font, int fontSize, const std::string& message,
                           const std::string& caption, MessageKind kind, MessageAnswer preselected) {
-    std::fprintf(stderr, "%s\n", message.c_str());
     const DialogChoice choice(kind, preselected);
-    const DialogEnd unseen{choice.Dismiss(), false};
+    const DialogEnd unseen{AnswerUnseen(message, kind), false};
     if (!StartVisibleVideo(0)) return unseen;
     TTF_Init();
     DialogEnd end = unseen;

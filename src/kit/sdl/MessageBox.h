@@ -13,6 +13,10 @@ class Text;
 // draws with the X server's core fonts in the locale's encoding, which shows
 // Japanese as mojibake on most desktops.
 
+// A box that must not or cannot open: the message goes to standard error
+// and the box is answered No (or OK).
+MessageAnswer AnswerUnseen(const std::string& message, MessageKind kind);
+
 // A box in the middle of the game window, over its last frame.
 DialogEnd ShowInGameWindow(Screen& screen, Text& text, Pads& pads, const std::string& message,
                            const std::string& caption, MessageKind kind,

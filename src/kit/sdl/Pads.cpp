@@ -110,7 +110,14 @@ void Pads::Remove(SDL_JoystickID id) {
     std::erase_if(pads_, [id](const Pad& pad) { return pad.id == id; });
 }
 
-int Pads::State() const {
+void Pads::Update() { heldBack_ &= Held(); }
+
+void Pads::AfterBox(int seenBefore) {
+    Update();
+    heldBack_ |= Held() & ~seenBefore;
+}
+
+int Pads::Held() const {
     if (pads_.empty()) return 0;
     const Pad& first = pads_.front();
     return first.controller ? ControllerState(first.controller.get())

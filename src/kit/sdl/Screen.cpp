@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kit/sdl/SdlColor.h"
+#include "kit/sdl/ShownSize.h"
 
 namespace {
 
@@ -38,10 +39,16 @@ bool HasGpuDevice() {
     return false;
 }
 
-int LargestScaleOn(int display) {
+// The window's frame is known once a window manager framed it.
+int LargestScaleOn(int display, SDL_Window* window) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return 1;
-    return LargestScaleFitting(usable.w, usable.h);
+    WindowBorders borders;
+    if (window && SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
+                                           &borders.right) != 0) {
+        borders = {};
+    }
+    return LargestScaleFitting(usable.w, usable.h, borders);
 }
 
 DisplayMode Fitting(DisplayMode mode, int largestScale) {
@@ -68,7 +75,7 @@ void FillBars(SDL_Surface* out, const SDL_Rect& picture) {
 Screen::Screen(WindowPtr window) : window_(std::move(window)) {}
 
 std::unique_ptr<Screen> Screen::Open(const std::string& caption, DisplayMode mode, bool smooth) {
-    mode = Fitting(mode, LargestScaleOn(0));
+    mode = Fitting(mode, LargestScaleOn(0, nullptr));
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowPtr window(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, Width * mode.windowScale,
@@ -78,6 +85,10 @@ std::unique_ptr<Screen> Screen::Open(const std::string& caption, DisplayMode mod
     if (!screen->MakeRenderer()) return nullptr;
     screen->mode_ = mode;
     screen->smooth_ = smooth;
+    // Framed, the window may no longer fit the desktop. The frame's size
+    // comes as a property change, already waiting once the window is mapped.
+    SDL_PumpEvents();
+    if (screen->LargestWindowScale() < mode.windowScale) screen->SetDisplayMode(mode);
     return screen;
 }
 
@@ -119,7 +130,7 @@ std::string Screen::RendererName() const {
 }
 
 int Screen::LargestWindowScale() const {
-    return LargestScaleOn(SDL_GetWindowDisplayIndex(window_.get()));
+    return LargestScaleOn(SDL_GetWindowDisplayIndex(window_.get()), window_.get());
 }
 
 void Screen::SetDisplayMode(DisplayMode mode) {
@@ -160,15 +171,21 @@ PictureRect Screen::Placement(int width, int height) const {
     return FitPicture(width, height, mode_.fullscreen && !smooth_);
 }
 
+// Where the picture goes in an output drawn `width` x `height`: in the part
+// the window really shows, looked up every frame as the window system may
+// change it behind SDL's back.
+PictureRect Screen::PlacementIn(int width, int height, bool fromBottom) const {
+    const SDL_Point shown = ShownSize(window_.get());
+    const PictureRect area = ShownArea(width, height, shown.x, shown.y, fromBottom);
+    PictureRect fit = Placement(area.width, area.height);
+    fit.x += area.x;
+    fit.y += area.y;
+    return fit;
+}
+
 SDL_Point Screen::ToPicture(int windowX, int windowY) const {
-    int width = 0;
-    int height = 0;
-    if (canvasSurface_) {
-        SDL_GetWindowSize(window_.get(), &width, &height);
-    } else {
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    }
-    const PictureRect fit = Placement(width, height);
+    const SDL_Point shown = ShownSize(window_.get());
+    const PictureRect fit = Placement(shown.x, shown.y);
     if (fit.width <= 0 || fit.height <= 0) return {windowX, windowY};
     return {(windowX - fit.x) * Width / fit.width, (windowY - fit.y) * Height / fit.height};
 }
@@ -190,7 +207,7 @@ void Screen::PresentInSoftware() {
     SDL_RenderFlush(renderer_.get());
     SDL_Surface* out = SDL_GetWindowSurface(window_.get());
     if (!out) return;
-    const PictureRect fit = Placement(out->w, out->h);
+    const PictureRect fit = PlacementIn(out->w, out->h, false);
     SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
     FillBars(out, picture);
     SDL_Surface* canvas = canvasSurface_.get();
@@ -213,7 +230,8 @@ void Screen::PresentOnGpu() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const PictureRect fit = Placement(width, height);
+    // GL counts its rows from the bottom of the drawable.
+    const PictureRect fit = PlacementIn(width, height, true);
     const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
     SDL_SetTextureScaleMode(canvasTexture_.get(),
                             smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -53,6 +53,7 @@ private:
     explicit Screen(WindowPtr window);
     bool MakeRenderer();
     PictureRect Placement(int width, int height) const;
+    PictureRect PlacementIn(int width, int height, bool fromBottom) const;
     void PresentInSoftware();
     void PresentOnGpu();
 

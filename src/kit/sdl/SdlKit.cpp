@@ -135,7 +135,8 @@ int SdlKit::ProcessMessages() {
         running_->keyboard.Handle(event);
         running_->pads.Handle(event);
     }
-    running_->keyboard.Update();
+    running_->keyboard.Update(KeysHeldNow());
+    running_->pads.Update();
     return closePosted_ ? -1 : 0;
 }
 
@@ -312,17 +313,25 @@ void SdlKit::ApplyVolumes() {
 
 MessageAnswer SdlKit::ShowMessage(const std::string& text, const std::string& caption,
                                   MessageKind kind, MessageAnswer preselected) {
-    const DialogEnd end =
-        running_ ? ShowInGameWindow(*running_->screen, *running_->text, running_->pads, text,
-                                    caption, kind, preselected)
-                 : ShowInOwnWindow(FindJapaneseFont(fontFace_), fontSize_, text, caption, kind,
-                                   preselected);
+    // Once the game was told to end, a box that would follow (a rewrite that
+    // fails after a damaged file) must not hold a logout up: it never opens.
+    if (closePosted_) return AnswerUnseen(text, kind);
+    DialogEnd end{};
+    if (running_) {
+        const int padSeen = running_->pads.State();
+        end = ShowInGameWindow(*running_->screen, *running_->text, running_->pads, text, caption,
+                               kind, preselected);
+        // The game reads its keys right after the box: the keys as they are
+        // now, and the one that answered the box no fresh press.
+        running_->keyboard.AfterBox(KeysHeldNow());
+        running_->pads.AfterBox(padSeen);
+    } else {
+        end = ShowInOwnWindow(FindJapaneseFont(fontFace_), fontSize_, text, caption, kind,
+                              preselected);
+    }
     // Closed or told to end while the box was open: the game ends as after
     // any close message.
     if (end.quit) closePosted_ = true;
-    // The game may read its keys right after the box: they must be the keys
-    // as they are now, not as they were when the frame began.
-    if (running_) running_->keyboard.Update();
     return end.answer;
 }
 

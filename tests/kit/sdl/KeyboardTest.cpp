@@ -6,6 +6,7 @@
 #include "SdlKitFixture.h"
 #include "input/KeyNameTable.h"
 #include "kit/sdl/KeyTable.h"
+#include "kit/sdl/Keyboard.h"
 #include "text/Language.h"
 
 namespace {
@@ -89,6 +90,52 @@ TEST_F(SdlKeyboardTest, CodesOutsideTheRangeAreNeverDown) {
     Push(SDL_KEYDOWN, SDL_SCANCODE_Z);
     kit_.ProcessMessages();
     for (int code : {-1, 256, 44 + 256}) EXPECT_EQ(kit_.CheckKey(code), 0);
+}
+
+// SDL's keyboard state with these keys held.
+std::vector<Uint8> Holding(std::initializer_list<SDL_Scancode> keys) {
+    std::vector<Uint8> state(SDL_NUM_SCANCODES, 0);
+    for (SDL_Scancode key : keys) state[key] = 1;
+    return state;
+}
+
+// The key that answers a box is still down when the game reads its keys next:
+// taken for a fresh press, the Z answering a failed save makes the player jump.
+TEST(KeyboardAfterABox, AKeyPressedDuringTheBoxWaitsToBeLetGo) {
+    const struct {
+        const char* name;
+        std::initializer_list<SDL_Scancode> before, after;
+        int code;
+        bool downAfterTheBox;
+    } cases[] = {
+        {"the Z that answered", {}, {SDL_SCANCODE_Z}, 44, false},
+        {"Right held through the box", {SDL_SCANCODE_RIGHT}, {SDL_SCANCODE_RIGHT}, 205, true},
+        {"Z held when the box opened and pressed again to answer", {SDL_SCANCODE_Z},
+         {SDL_SCANCODE_Z}, 44, true},
+        {"Right let go during the box", {SDL_SCANCODE_RIGHT}, {}, 205, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keyboard keyboard;
+        keyboard.Update(Holding(c.before));
+        const std::vector<Uint8> after = Holding(c.after);
+        keyboard.AfterBox(after);
+        EXPECT_EQ(keyboard.IsDown(c.code), c.downAfterTheBox ? 1 : 0);
+        keyboard.Update(after);
+        EXPECT_EQ(keyboard.IsDown(c.code), c.downAfterTheBox ? 1 : 0) << "the next frame";
+    }
+
+    Keyboard keyboard;
+    keyboard.AfterBox(Holding({SDL_SCANCODE_Z}));
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_Z;
+    keyboard.Handle(repeat);
+    keyboard.Update(Holding({}));
+    EXPECT_EQ(keyboard.IsDown(44), 0) << "held long, then let go: its auto-repeat is no press";
+    keyboard.Update(Holding({SDL_SCANCODE_Z}));
+    EXPECT_EQ(keyboard.IsDown(44), 1) << "pressed again, it counts";
 }
 
 TEST_F(SdlKeyboardTest, PostCloseEndsTheLoopAtTheNextPump) {

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ SDL_Event Key(SDL_Scancode scancode, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat;
     event.key.keysym.scancode = scancode;
+    return event;
+}
+
+SDL_Event WithAlt(SDL_Scancode scancode, Uint16 alt) {
+    SDL_Event event = Key(scancode);
+    event.key.keysym.mod = alt;
     return event;
 }
 
@@ -97,6 +105,16 @@ TEST_F(SdlDialogTest, KeysMoveTheChoiceAndAnswer) {
          {Key(SDL_SCANCODE_RETURN, SDL_KEYUP), Key(SDL_SCANCODE_RETURN, SDL_KEYDOWN, 1),
           Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
+        // Alt+Enter is the fullscreen shortcut: reaching for it must not say Yes.
+        {"Alt+Enter does not answer",
+         {WithAlt(SDL_SCANCODE_RETURN, KMOD_LALT), WithAlt(SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+          Key(SDL_SCANCODE_ESCAPE)},
+         MessageAnswer::No},
+        {"nor Alt+Z, Alt+Escape or F11",
+         {WithAlt(SDL_SCANCODE_Z, KMOD_LALT), WithAlt(SDL_SCANCODE_ESCAPE, KMOD_LALT),
+          Key(SDL_SCANCODE_F11), Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_LEFT),
+          Key(SDL_SCANCODE_RETURN)},
+         MessageAnswer::Yes},
         {"other keys do nothing",
          {Key(SDL_SCANCODE_X), Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_ESCAPE)},
          MessageAnswer::No},
@@ -161,10 +179,30 @@ TEST_F(SdlDialogTest, AClickAnswersWithTheButtonClicked) {
     }
 }
 
-TEST_F(SdlDialogTest, ACloseAnswersNoAndEndsTheGame) {
-    for (SDL_Event close : {Quit(), Window(SDL_WINDOWEVENT_CLOSE)}) {
-        SCOPED_TRACE(close.type);
-        EXPECT_EQ(Ask({close}), MessageAnswer::No);
+// A logout sends SIGTERM once: a second box right after the first (a rewrite
+// that fails after a damaged file) must not wait for an answer.
+TEST_F(SdlDialogTest, ACloseOrASignalAnswersNoEndsTheGameAndNoLaterBoxOpens) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closes[] = {
+        {"the close message", [] { Push({Quit()}); }},
+        {"the window's close", [] { Push({Window(SDL_WINDOWEVENT_CLOSE)}); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        c.close();
+        EXPECT_EQ(kit_.ShowMessage(Question, "確認", MessageKind::YesNo), MessageAnswer::No);
+        // Enters waiting would answer boxes that opened.
+        Push({Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_RETURN)});
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kit_.ShowMessage(Question, "確認", MessageKind::YesNo), MessageAnswer::No);
+        EXPECT_EQ(kit_.ShowMessage("書き込めません", "エラー", MessageKind::Error), MessageAnswer::Ok);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(Question) + "\n書き込めません\n")
+            << "unseen, the messages still reach standard error";
         EXPECT_NE(kit_.ProcessMessages(), 0);
         EXPECT_NE(kit_.ProcessMessages(), 0) << "the close stays";
         // A fresh kit for the next close.
@@ -172,9 +210,6 @@ TEST_F(SdlDialogTest, ACloseAnswersNoAndEndsTheGame) {
         ASSERT_EQ(kit_.Start(), 0);
         kit_.SetFont("Meiryo", 16, true);
     }
-    Push({Quit()});
-    EXPECT_EQ(kit_.ShowMessage("セーブデータはありません", "エラー", MessageKind::Error), MessageAnswer::Ok);
-    EXPECT_NE(kit_.ProcessMessages(), 0);
 }
 
 TEST(SdlDialogAlone, WithoutAWindowTheMessageGetsOneOfItsOwnAndGoesToStandardError) {

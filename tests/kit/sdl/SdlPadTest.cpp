@@ -148,4 +148,28 @@ TEST_F(SdlPadTest, PadsComeAndGoWhileTheGameRuns) {
     EXPECT_EQ(kit_.PadState(), 0);
 }
 
+// The button that answers a box is still down when the game reads its pad
+// next: taken for a fresh press, the player would jump.
+TEST_F(SdlPadTest, TheButtonThatAnsweredABoxIsNoFreshPressAfterIt) {
+    VirtualPad pad(true);
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    SDL_Joystick* joystick = pad.joystick();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    kit_.ProcessMessages();
+    ASSERT_EQ(kit_.PadState(), PadRight);
+
+    // Seen by the box's first look at the pad: a fresh press, Yes.
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    EXPECT_EQ(kit_.ShowMessage("よろしいですか?", "確認", MessageKind::YesNo), MessageAnswer::Yes);
+    EXPECT_EQ(kit_.PadState(), PadRight) << "held through the box: still held";
+    kit_.ProcessMessages();
+    EXPECT_EQ(kit_.PadState(), PadRight) << "the answer is held back until let go";
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    kit_.ProcessMessages();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    kit_.ProcessMessages();
+    EXPECT_EQ(kit_.PadState(), PadRight | PadButton(1)) << "pressed again, it counts";
+}
+
 }  // namespace
