@@ -78,7 +78,7 @@ void PauseMenu::Draw() const {
         DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
                     Text(ItemTexts[item]));
     }
-    DrawAssistNotice(FirstItemY + ItemSpacing * ItemCount + 20, white_);
+    DrawAssistNotice(FirstItemY + ItemSpacing * ItemCount, white_);
 }
 
 void PauseMenu::DrawCentred(int y, Color color, const std::string& text) const {

@@ -38,7 +38,7 @@ dark() { awk -v m="$(convert "$1" -crop "$2" +repage -colorspace gray -threshold
 
 # The pause menu's line, white on the shaded stage below its last item; the
 # shade leaves nothing of the stage that light.
-pause_line=300x20+250+378
+pause_line=300x20+250+358
 # The ending's count and the mark under it, black on the white beside the
 # closing picture, with white below them.
 count=190x18+600+180
@@ -48,7 +48,7 @@ count_shown() { less 0.02 "$(dark "$1" "$count")" && less 0.99 "$(mean "$1" "$be
 
 echo "== the assist page"
 start_game
-to_menu 01-menu
+to_menu 01-menu 1   # the summit save is there: Continue
 tap Down
 tap Down
 tap z    # options
@@ -72,7 +72,8 @@ echo "== the pause menu says so"
 tap Up
 tap Up   # continue
 tap z
-await_screen 05-difficulty 5 difficulty_on 1 || fail "continue did not ask for the difficulty"
+await_screen 05-difficulty 5 difficulty_on 0 || fail "continue did not ask for the difficulty, EASY first"
+tap Down
 tap z    # HARD
 # The summit once the transition has uncovered it and the picture stands still.
 summit_on() { pictures_differ "$shots/05-difficulty.png" "$1" && still "$1"; }

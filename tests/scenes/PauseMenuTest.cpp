@@ -199,6 +199,10 @@ TEST_F(PauseMenuTest, OneLineSaysSoWhileAnyAssistIsOn) {
         ASSERT_EQ(lines.size(), 1u) << c.line;
         EXPECT_EQ(lines[0].x, 400 - headless().TextWidth(c.line) / 2);
         EXPECT_GT(lines[0].y, lowestOther);
+        // On the panel, clear of its frame, like every other text of the menu.
+        const DrawRecord& panel = headless().draws()[1];
+        ASSERT_EQ(headless().ImagePath(panel.image), "data/img/pausepanel.png");
+        EXPECT_LE(lines[0].y + 20, panel.y + headless().GetImageSize(panel.image).height - 8) << c.line;
         EXPECT_EQ(lines[0].color, headless().GetColor(255, 255, 255));
     }
 }
