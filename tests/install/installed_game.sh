@@ -150,8 +150,9 @@ as_player() {
   second_copy_refused
 
   echo "== keys: the keyboard pass with the default keys"
-  # The intro is over: the menu stands with "continue" selected.
-  await_screen 03-menu 5 menu_on 1 || fail "the title menu is not up"
+  # The intro is over: with no save yet, the menu stands on "new game".
+  await_screen 03-menu 5 menu_on 0 || fail "the title menu is not up with the new game selected"
+  tap Down
   tap Down
   await_screen 04-key-config-item 5 menu_on 2 || fail "Down did not select the key configuration"
   tap z
@@ -170,9 +171,8 @@ as_player() {
   tap Up
   await_screen 08-new-game 5 menu_on 0 || fail "Up did not select the new game"
   tap z
-  await_screen 09-difficulty 5 difficulty_on 1 || fail "the difficulty screen did not come up"
-  tap Up
-  await_screen 10-easy 5 difficulty_on 0 || fail "Up did not select EASY"
+  # A first start offers EASY.
+  await_screen 09-difficulty 5 difficulty_on 0 || fail "the difficulty screen did not come up on EASY"
   start_play 11-stage
   pause 12-pause
   save_and_quit 13-save-and-quit
