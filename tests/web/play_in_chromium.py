@@ -148,6 +148,7 @@ class Tab:
                                                   suppress_origin=True)
         self.next_id = 0
         self.console = []
+        self.detail = 1  # the share of the game's pixels the canvas holds, from the last shot
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Network.enable")
@@ -210,6 +211,9 @@ class Tab:
         pixels, whatever the size it is shown at and the screen's pixel ratio."""
         box = self.box("#canvas")
         scale = 800 / (box[2] * self.evaluate("devicePixelRatio"))
+        # SDL draws into a canvas the size the page shows it at, in the page's points: on a
+        # phone fewer pixels than the game's, which the picture checks allow for.
+        self.detail = min(1, self.evaluate("document.getElementById('canvas').width") / 800)
         data = self.call("Page.captureScreenshot", format="png",
                          clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3],
                                "scale": scale})["data"]
@@ -370,7 +374,18 @@ class Play:
         flat = Image.new("RGBA", expected.size, "white")
         flat.alpha_composite(expected)
         shown = self.part(picture, x, y, expected.width, expected.height)
-        return rmse(shown, flat.convert("RGB")) < 0.02
+        # A canvas with fewer pixels than the game's picture drops some of its lines.
+        limit = 0.02 if self.tab.detail == 1 else SAME
+        return rmse(*(self.as_drawn(p) for p in (shown, flat.convert("RGB")))) < limit
+
+    def as_drawn(self, picture):
+        """PICTURE with no more detail than the canvas the game drew it in holds: half of
+        that, as a canvas with fewer pixels than the game's drops every other line."""
+        if self.tab.detail == 1:
+            return picture
+        size = (round(picture.width * self.tab.detail / 2),
+                round(picture.height * self.tab.detail / 2))
+        return picture.resize(size, Image.BILINEAR)
 
     def answer_yes(self):
         """Answers Yes to a box's question, which opens on No: one step left, then decide."""
@@ -490,7 +505,7 @@ def read_first_talk(play, name):
         for _ in range(8):
             talk = play.tab.shot()
             box = play.part(talk, BOX_X + left, BOX_Y + top, right - left, bottom - top)
-            difference = rmse(box, expected)
+            difference = rmse(play.as_drawn(box), play.as_drawn(expected))
             if difference < SAME:
                 break
             time.sleep(0.25)
