@@ -81,6 +81,10 @@ var Module = {
   onRuntimeInitialized: () => {
     delete progressBar.dataset.loading;
     canvas.focus();
+    (function scaleOnceDrawn() {
+      if (Module.framesShown) document.body.classList.add("drawing");
+      else requestAnimationFrame(scaleOnceDrawn);
+    })();
   },
   // The game's "save and quit" ends it; the page stays, ready for a reload.
   onExit: () => { statusLine.textContent = words.ended; },

@@ -148,7 +148,6 @@ class Tab:
                                                   suppress_origin=True)
         self.next_id = 0
         self.console = []
-        self.detail = 1  # the share of the game's pixels the canvas holds, from the last shot
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Network.enable")
@@ -211,9 +210,6 @@ class Tab:
         pixels, whatever the size it is shown at and the screen's pixel ratio."""
         box = self.box("#canvas")
         scale = 800 / (box[2] * self.evaluate("devicePixelRatio"))
-        # SDL draws into a canvas the size the page shows it at, in the page's points: on a
-        # phone fewer pixels than the game's, which the picture checks allow for.
-        self.detail = min(1, self.evaluate("document.getElementById('canvas').width") / 800)
         data = self.call("Page.captureScreenshot", format="png",
                          clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3],
                                "scale": scale})["data"]
@@ -374,18 +370,7 @@ class Play:
         flat = Image.new("RGBA", expected.size, "white")
         flat.alpha_composite(expected)
         shown = self.part(picture, x, y, expected.width, expected.height)
-        # A canvas with fewer pixels than the game's picture drops some of its lines.
-        limit = 0.02 if self.tab.detail == 1 else SAME
-        return rmse(*(self.as_drawn(p) for p in (shown, flat.convert("RGB")))) < limit
-
-    def as_drawn(self, picture):
-        """PICTURE with no more detail than the canvas the game drew it in holds: half of
-        that, as a canvas with fewer pixels than the game's drops every other line."""
-        if self.tab.detail == 1:
-            return picture
-        size = (round(picture.width * self.tab.detail / 2),
-                round(picture.height * self.tab.detail / 2))
-        return picture.resize(size, Image.BILINEAR)
+        return rmse(shown, flat.convert("RGB")) < 0.02
 
     def answer_yes(self):
         """Answers Yes to a box's question, which opens on No: one step left, then decide."""
@@ -505,7 +490,7 @@ def read_first_talk(play, name):
         for _ in range(8):
             talk = play.tab.shot()
             box = play.part(talk, BOX_X + left, BOX_Y + top, right - left, bottom - top)
-            difference = rmse(play.as_drawn(box), play.as_drawn(expected))
+            difference = rmse(box, expected)
             if difference < SAME:
                 break
             time.sleep(0.25)
@@ -784,6 +769,10 @@ def touch_play(play, orientation, width, height, scale):
             raise Failure(f"{control} covers {covered:.0%} of the picture")
         if box[0] < 0 or box[1] < 0 or box[0] + box[2] > width or box[1] + box[3] > height:
             raise Failure(f"{control} stands outside the screen: {box}")
+    # The game's own pixels, however small the picture is shown: fewer blur its text.
+    pixels = tab.evaluate("(c => [c.width, c.height])(document.getElementById('canvas'))")
+    if pixels != [800, 600]:
+        raise Failure(f"the canvas holds {pixels[0]} x {pixels[1]} pixels, not the game's 800 x 600")
     if orientation == "upright" and canvas[1] > 1:
         raise Failure(f"the picture does not stand at the top: {canvas}")
     if orientation == "sideways" and abs(canvas[3] - height) > 1:
