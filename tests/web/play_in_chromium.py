@@ -534,8 +534,9 @@ def walk_to_next_area(play, name, walk):
 def through_first_gate(play, name):
     """On from the pond's shore to the gate the first talk opened, a short run at a time,
     asking after each to go through: the game saves as the player comes out in the mountain.
-    The runs are shorter than the gate is wide, so none passes it by."""
-    walk = run_and_jump(play.hands)
+    The runs are shorter than the gate is wide, so none passes it by; each jumps as high as
+    it can, which takes the player out of the pond."""
+    walk = run_and_jump(play.hands, whole_jump=True)
     start = play.saved("before the gate")
     for _ in range(40):
         walk(16)
@@ -552,12 +553,13 @@ def through_first_gate(play, name):
     raise Failure(f"{name}: no gate reached ({start})")
 
 
-def run_and_jump(hands):
-    """Walk right, jumping now and then over what stands in the way: two fingers at once."""
+def run_and_jump(hands, whole_jump=False):
+    """Walk right, jumping over what stands in the way (through the walk when WHOLE_JUMP,
+    else through its first half): two fingers at once."""
     def walk(frames):
         until = hands.tab.frames() + frames
         hands.press("Right", True)
-        hands.hold_frames("z", frames // 2)
+        hands.hold_frames("z", frames if whole_jump else frames // 2)
         while hands.tab.frames() < until:
             time.sleep(0.01)
         hands.press("Right", False)
