@@ -21,7 +21,7 @@ document.getElementById("fullscreen").addEventListener("click", () => {
 const PROGRAM = "verdelune.js";
 const WASM = "verdelune.wasm";
 const DATA = "verdelune.data";
-const downloads = new Map();  // file -> {received, total, bytes when complete}
+const downloads = new Map();  // file -> {received, total, pending download, bytes when complete}
 
 function showProgress() {
   if (!retryButton.hidden) return;  // the failure stays in view while the rest still comes
@@ -39,9 +39,18 @@ function showProgress() {
   if (known) progressBar.value = received / total; else progressBar.removeAttribute("value");
 }
 
-async function download(name) {
+// One download per file at a time: a retry waits for those still under way
+// and starts again only those that failed.
+function download(name) {
   const file = downloads.get(name);
-  if (file.bytes) return;
+  file.pending ||= fetchFile(name, file).catch(error => {
+    file.pending = null;
+    throw error;
+  });
+  return file.pending;
+}
+
+async function fetchFile(name, file) {
   file.received = 0;
   const response = await fetch(name);
   if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
@@ -72,6 +81,10 @@ var Module = {
   onRuntimeInitialized: () => {
     delete progressBar.dataset.loading;
     canvas.focus();
+    (function scaleOnceDrawn() {
+      if (Module.framesShown) document.body.classList.add("drawing");
+      else requestAnimationFrame(scaleOnceDrawn);
+    })();
   },
   // The game's "save and quit" ends it; the page stays, ready for a reload.
   onExit: () => { statusLine.textContent = words.ended; },

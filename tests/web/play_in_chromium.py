@@ -206,11 +206,13 @@ class Tab:
                              f"(document.querySelector('{selector}').getBoundingClientRect())")
 
     def shot(self):
-        """The canvas as an 800 x 600 picture."""
+        """The canvas as an 800 x 600 picture: shot at the scale that gives the game's own
+        pixels, whatever the size it is shown at and the screen's pixel ratio."""
         box = self.box("#canvas")
+        scale = 800 / (box[2] * self.evaluate("devicePixelRatio"))
         data = self.call("Page.captureScreenshot", format="png",
                          clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3],
-                               "scale": 1})["data"]
+                               "scale": scale})["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB").resize((800, 600))
 
     def page_shot(self):
@@ -370,6 +372,11 @@ class Play:
         shown = self.part(picture, x, y, expected.width, expected.height)
         return rmse(shown, flat.convert("RGB")) < 0.02
 
+    def answer_yes(self):
+        """Answers Yes to a box's question, which opens on No: one step left, then decide."""
+        self.hands.tap("Left")
+        self.hands.tap("z")
+
     def title_on(self, picture):
         return self.shows_image(picture, "img/title.png", 430, 80)
 
@@ -524,12 +531,35 @@ def walk_to_next_area(play, name, walk):
     raise Failure(f"{name}: still in the first area ({start})")
 
 
-def run_and_jump(hands):
-    """Walk right, jumping now and then over what stands in the way: two fingers at once."""
+def through_first_gate(play, name):
+    """On from the pond's shore to the gate the first talk opened, a short run at a time,
+    asking after each to go through: the game saves as the player comes out in the mountain.
+    The runs are shorter than the gate is wide, so none passes it by; each jumps as high as
+    it can, which takes the player out of the pond."""
+    walk = run_and_jump(play.hands, whole_jump=True)
+    start = play.saved("before the gate")
+    for _ in range(40):
+        walk(16)
+        time.sleep(0.4)  # landed from the jump
+        play.hands.tap("Up")
+        now = play.saved("on the way to the gate")
+        if now != start:
+            play.keep(play.tab.shot(), f"{name}-through-gate")
+            print(f"{name}: through the gate from {start} to {now}")
+            if "stage=1 " not in now:
+                raise Failure(f"{name}: the gate led to {now}, not the mountain")
+            return
+    play.keep(play.tab.shot(), f"{name}-gate-missing")
+    raise Failure(f"{name}: no gate reached ({start})")
+
+
+def run_and_jump(hands, whole_jump=False):
+    """Walk right, jumping over what stands in the way (through the walk when WHOLE_JUMP,
+    else through its first half): two fingers at once."""
     def walk(frames):
         until = hands.tab.frames() + frames
         hands.press("Right", True)
-        hands.hold_frames("z", frames // 2)
+        hands.hold_frames("z", frames if whole_jump else frames // 2)
         while hands.tab.frames() < until:
             time.sleep(0.01)
         hands.press("Right", False)
@@ -583,7 +613,13 @@ def loading(play):
     tab.call("Network.setBlockedURLs", urls=[])
     tab.evaluate("document.getElementById('retry').click()")
     seen = []
+    deadline = time.time() + 180
     while tab.frames() < 10:
+        if time.time() > deadline:
+            play.keep(tab.page_shot(), "loaded-game-missing")
+            raise Failure(f"the game did not start after the retry:"
+                          f" {tab.evaluate('document.getElementById(`status`).textContent')!r}"
+                          f" {tab.console[-5:]}")
         bar = tab.evaluate("(b => b.hasAttribute('data-loading') ? [b.value,"
                            " document.getElementById('status').textContent] : null)"
                            "(document.getElementById('progress'))")
@@ -689,9 +725,7 @@ def two_tabs(browser, url, data, shots, savecheck):
         to_menu(play, name.replace(" ", "-"))
     # The first tab starts a new game, which saves as the stage begins ...
     first.tab.front()
-    to_difficulty(first, "first-tab", new_game=True,
-                  answer_box=lambda: first.hands.tap("z"))
-    first.hands.tap("Up")
+    to_difficulty(first, "first-tab", new_game=True, answer_box=first.answer_yes)
     first.hands.tap("z")
     first.await_picture("first-tab-stage", 20, first.stage_on)
     written = first.saved("in the first tab")
@@ -737,6 +771,10 @@ def touch_play(play, orientation, width, height, scale):
             raise Failure(f"{control} covers {covered:.0%} of the picture")
         if box[0] < 0 or box[1] < 0 or box[0] + box[2] > width or box[1] + box[3] > height:
             raise Failure(f"{control} stands outside the screen: {box}")
+    # The game's own pixels, however small the picture is shown: fewer blur its text.
+    pixels = tab.evaluate("(c => [c.width, c.height])(document.getElementById('canvas'))")
+    if pixels != [800, 600]:
+        raise Failure(f"the canvas holds {pixels[0]} x {pixels[1]} pixels, not the game's 800 x 600")
     if orientation == "upright" and canvas[1] > 1:
         raise Failure(f"the picture does not stand at the top: {canvas}")
     if orientation == "sideways" and abs(canvas[3] - height) > 1:
@@ -749,6 +787,7 @@ def touch_play(play, orientation, width, height, scale):
     play.keep(tab.page_shot(), f"touch-{orientation}-page")
     read_first_talk(play, f"touch-{orientation}")
     walk_to_next_area(play, f"touch-{orientation}", run_and_jump(play.hands))
+    through_first_gate(play, f"touch-{orientation}")
     play.keep(tab.page_shot(), f"touch-{orientation}-page-next-area")
 
 
@@ -783,7 +822,7 @@ def gamepad(play):
     play.hands = PadHands(tab)
     if not tab.evaluate("document.body.classList.contains('touch')"):
         raise Failure("no touch controls before the pad was used")
-    start_from_title(play, "pad", new_game=True, answer_box=lambda: play.hands.tap("z"))
+    start_from_title(play, "pad", new_game=True, answer_box=play.answer_yes)
     if tab.evaluate("document.body.classList.contains('touch')"):
         raise Failure("the touch controls stay while the pad is used")
     walk_to_next_area(play, "pad", run_and_jump(play.hands))

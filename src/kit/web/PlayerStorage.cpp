@@ -12,11 +12,17 @@ namespace {
 
 std::string mountedFolder;
 
+// The C library's fsync() stores the file's whole file system as syncfs(false)
+// does, which is the very copy this file avoids: the storage mounted here
+// reads the browser's copy in only, and leaves every write to StoreFile.
 EM_ASYNC_JS(int, MountAndLoad, (const char* folder), {
     const path = UTF8ToString(folder);
+    const loadOnly = Object.assign(Object.create(IDBFS), {
+        syncfs: (mount, populate, done) => populate ? IDBFS.syncfs(mount, populate, done) : done(null),
+    });
     try {
         FS.mkdirTree(path);
-        FS.mount(IDBFS, {}, path);
+        FS.mount(loadOnly, {}, path);
     } catch (error) {
         console.error("The browser's storage cannot hold the game's files: " + error);
         return 0;
