@@ -72,7 +72,23 @@ void FillBars(SDL_Surface* out, const SDL_Rect& picture) {
 
 }  // namespace
 
-Screen::Screen(WindowPtr window) : window_(std::move(window)) {}
+Screen::Screen(WindowPtr window) : window_(std::move(window)) {
+    SDL_AddEventWatch(NoteWindowEvent, this);
+}
+
+Screen::~Screen() { SDL_DelEventWatch(NoteWindowEvent, this); }
+
+// Any change to the window (resized, shown, fullscreen granted or not) is
+// seen here whoever reads the event queue, the game or a message box.
+int Screen::NoteWindowEvent(void* screen, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) static_cast<Screen*>(screen)->shownStale_ = true;
+    return 1;
+}
+
+SDL_Point Screen::Shown() const {
+    if (shownStale_.exchange(false)) shown_ = ShownSize(window_.get());
+    return shown_;
+}
 
 std::unique_ptr<Screen> Screen::Open(const std::string& caption, DisplayMode mode, bool smooth) {
     mode = Fitting(mode, LargestScaleOn(0, nullptr));
@@ -134,6 +150,7 @@ int Screen::LargestWindowScale() const {
 }
 
 void Screen::SetDisplayMode(DisplayMode mode) {
+    shownStale_ = true;
     mode_ = Fitting(mode, LargestWindowScale());
     if (mode_.fullscreen) {
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -172,10 +189,10 @@ PictureRect Screen::Placement(int width, int height) const {
 }
 
 // Where the picture goes in an output drawn `width` x `height`: in the part
-// the window really shows, looked up every frame as the window system may
-// change it behind SDL's back.
+// the window really shows, which the window system may leave other than SDL
+// believes.
 PictureRect Screen::PlacementIn(int width, int height, bool fromBottom) const {
-    const SDL_Point shown = ShownSize(window_.get());
+    const SDL_Point shown = Shown();
     const PictureRect area = ShownArea(width, height, shown.x, shown.y, fromBottom);
     PictureRect fit = Placement(area.width, area.height);
     fit.x += area.x;
@@ -184,7 +201,7 @@ PictureRect Screen::PlacementIn(int width, int height, bool fromBottom) const {
 }
 
 SDL_Point Screen::ToPicture(int windowX, int windowY) const {
-    const SDL_Point shown = ShownSize(window_.get());
+    const SDL_Point shown = Shown();
     const PictureRect fit = Placement(shown.x, shown.y);
     if (fit.width <= 0 || fit.height <= 0) return {windowX, windowY};
     return {(windowX - fit.x) * Width / fit.width, (windowY - fit.y) * Height / fit.height};

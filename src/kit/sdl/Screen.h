@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ public:
 
     // Nothing when SDL cannot make a window or a renderer.
     static std::unique_ptr<Screen> Open(const std::string& caption, DisplayMode mode, bool smooth);
+    ~Screen();
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -52,6 +54,8 @@ public:
 private:
     explicit Screen(WindowPtr window);
     bool MakeRenderer();
+    SDL_Point Shown() const;
+    static int NoteWindowEvent(void* screen, SDL_Event* event);
     PictureRect Placement(int width, int height) const;
     PictureRect PlacementIn(int width, int height, bool fromBottom) const;
     void PresentInSoftware();
@@ -65,4 +69,8 @@ private:
     DisplayMode mode_;
     bool smooth_ = false;
     std::optional<Color> clearColor_;  // the clear that waits for the first draw
+    // The size the window system really gave the window, asked again only
+    // once the window changed: each ask is a round trip to the X server.
+    mutable SDL_Point shown_{};
+    mutable std::atomic<bool> shownStale_{true};
 };
