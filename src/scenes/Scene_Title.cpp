@@ -1,7 +1,6 @@
 #include "scenes/Scene_Title.h"
 
 #include "input/MenuButtons.h"
-#include "kit/FileStore.h"
 #include "kit/Places.h"
 #include "scenes/MenuCursor.h"
 #include "state/Music.h"
@@ -22,11 +21,7 @@ int FadeAlpha(int step) { return step * 255 / FadeFrames; }
 enum MenuItem { NewGameItem = 0, ContinueItem = 1 };
 
 // A first start opens on New Game: Continue would only say there is no save.
-int FirstMenuItem() {
-    const bool saved =
-        ReadFileHead(SavePath(Save::Path), 0).status != FileHead::Status::Missing;
-    return saved ? ContinueItem : NewGameItem;
-}
+int FirstMenuItem() { return Save::Exists() ? ContinueItem : NewGameItem; }
 
 }  // namespace
 

@@ -82,9 +82,11 @@ void ShowError(TextId text) {
 
 }  // namespace
 
+bool Save::Exists() { return ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing; }
+
 bool Save::Load(int mode) {
     if (mode == 0) {
-        if (ReadFileHead(SavePath(Path), 0).status != FileHead::Status::Missing) {
+        if (Exists()) {
             // Opens on No: this answer destroys the player's save.
             const MessageAnswer answer =
                 kit().ShowMessage(Text(TextId::OverwriteSaveQuestion), Text(TextId::ConfirmCaption),

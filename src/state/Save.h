@@ -17,6 +17,9 @@ public:
     std::int32_t blessingCount = 0;
     std::int32_t difficulty = 1;  // 0 EASY, 1 HARD; never stored in the file
 
+    // Whether the file is there, readable or not: a save the player cannot
+    // read is still his, and no new game replaces it unasked.
+    static bool Exists();
     // Mode 0 prepares a new game, mode 1 continues from the file.
     bool Load(int mode);
     void Write();
