@@ -24,9 +24,6 @@ constexpr std::array<std::int32_t, ConfigurableKeys> DefaultKeys{200, 208, 203, 
 constexpr std::array<std::int32_t, ConfigurablePads> DefaultPads{PadButton(1), PadButton(2), 0, 0,
                                                                   0,            PadButton(10)};
 
-constexpr int EscapeKey = 1;
-constexpr int EnterKey = 28;
-
 int Index(ButtonId button) { return static_cast<int>(button); }
 
 // The fifteen configurable entries in file order.

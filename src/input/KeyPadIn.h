@@ -11,6 +11,9 @@
 class KeyPadIn : public Singleton<KeyPadIn> {
 public:
     static constexpr const char* ConfigPath = "keyconfig.dat";
+    // The two keys no configuration changes: pause and cancel, and decide.
+    static constexpr int EscapeKey = 1;
+    static constexpr int EnterKey = 28;
 
     std::array<std::int32_t, ButtonCount> keyCode{};
     std::array<std::int32_t, ButtonCount> padMask{};

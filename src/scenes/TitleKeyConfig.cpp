@@ -17,7 +17,6 @@ constexpr int LabelX = 60;
 constexpr int ValueX = 300;
 constexpr int FirstRowY = 280;
 constexpr int RowStep = 20;
-constexpr int EscapeKey = 1;
 
 constexpr std::array<TextId, ButtonCount> SlotLabels = {
     TextId::SlotUp,           TextId::SlotDown,    TextId::SlotLeft,         TextId::SlotRight,
@@ -45,7 +44,7 @@ int LowestButtonBit(int padWord) {
 // in the pad pass that button may be the one being given to an action.
 bool AbandonPressed(bool keyboardPass) {
     if (!KeyPadIn::GetInstance().Pressed(ButtonId::Pause)) return false;
-    return keyboardPass || kit().CheckKey(EscapeKey) != 0;
+    return keyboardPass || kit().CheckKey(KeyPadIn::EscapeKey) != 0;
 }
 
 }  // namespace
