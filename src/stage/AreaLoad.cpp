@@ -4,6 +4,7 @@
 #include "stage/Chain.h"
 #include "stage/Stage.h"
 #include "stage/TileCode.h"
+#include "state/Finds.h"
 #include "state/Random.h"
 #include "state/Save.h"
 
@@ -53,6 +54,7 @@ bool Stage::LoadArea() {
     LoadCharas();
     LoadObjects();
     LoadGates();
+    Finds::GetInstance().Visit(stage, areaRow, areaColumn);
     return true;
 }
 

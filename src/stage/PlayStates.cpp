@@ -5,6 +5,7 @@
 #include "stage/SharedTables.h"
 #include "stage/Stage.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 
 namespace {
@@ -111,6 +112,7 @@ bool Stage::TalkToCharas() {
             player->timer = 0;
         }
         conversation->Start(chara->type);
+        Finds::GetInstance().Meet(chara->type);
         playState = PlayState::Talk;
         return true;
     }
