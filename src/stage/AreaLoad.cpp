@@ -54,6 +54,7 @@ bool Stage::LoadArea() {
     LoadCharas();
     LoadObjects();
     LoadGates();
+    secrets->Load(difficulty, stage, areaRow, areaColumn);
     Finds::GetInstance().Visit(stage, areaRow, areaColumn);
     return true;
 }

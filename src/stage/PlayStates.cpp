@@ -29,6 +29,7 @@ void Stage::UpdatePlay() {
     CheckTiles();
     player->Tick();
     player->Update(&playerX, &playerY);
+    secrets->TakeTouched(playerX, playerY, frameCounter);
     area_view::AdvancePlants();
     CheckAreaEdges();
 }
