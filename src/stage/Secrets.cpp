@@ -1,7 +1,6 @@
 #include "stage/Secrets.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "kit/Kit.h"
 #include "kit/Places.h"

@@ -9,7 +9,7 @@
 // like air. The grid already has them empty; here they are only seen.
 class Secrets {
 public:
-    // Kept as long as the shard's count is on screen.
+    // How long the count stays on screen after a shard is taken: two seconds.
     static constexpr int CountFrames = 120;
 
     Secrets();
