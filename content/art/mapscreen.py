@@ -5,9 +5,9 @@ person met, a gate, the player's place, the two arrows to the other stages,
 and an emblem for each stage (the village, the mountain, the forest, the
 ruins, the tower), which a gate into that stage wears."""
 
-from artlib import TAU, Sheet, alpha, ellipse, fill_stroke, glow, lighten, polygon, save, star
+from artlib import TAU, Sheet, alpha, canvas, ellipse, fill_stroke, glow, lighten, polygon, rounded_rect, save, star
 from menus import panel
-from palette import (CREAM, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MOON, SCARF, WHITE, rgb)
+from palette import CREAM, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MOON, PANEL, SCARF, WHITE, rgb
 
 CELL = 16
 C = CELL / 2
@@ -119,8 +119,16 @@ def marks(out):
 
 
 def map_panel(out):
-    # The whole screen but a margin: the title, the stage's boxes and two lines under them.
-    save(panel(760, 560), out, 'mappanel.png')
+    # The whole screen but a margin: the title, the stage's boxes and two lines
+    # under them. Unlike the menus' panels it hides the stage behind it, whose
+    # walls would read as more of the map.
+    w, h = 760, 560
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
+    fill_stroke(ctx, PANEL)
+    ctx.set_source_surface(panel(w, h), 0, 0)
+    ctx.paint()
+    save(surface, out, 'mappanel.png')
 
 
 def render(out):

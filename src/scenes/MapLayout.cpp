@@ -94,12 +94,17 @@ MapLayout::Way WayBetween(const MapRect& from, const MapRect& to, const world_ma
     return {rect, stub};
 }
 
-// Marks in a line along a box, `count` of them from its left, closer
-// together when there are many.
-int MarkX(const MapRect& box, int index, int count) {
+// The step between marks in a line along a box's top, closer together when
+// there are many.
+int MarkStep(const MapRect& box, int count) {
     const int room = box.width - 2 * Inset - MapLayout::MarkSize;
-    const int step = count > 1 ? std::min(MapLayout::MarkSize - 2, room / (count - 1)) : 0;
-    return box.x + Inset + MapLayout::MarkSize / 2 + index * step;
+    return count > 1 ? std::min(MapLayout::MarkSize - 2, room / (count - 1)) : 0;
+}
+
+// A mark's centre kept inside the box.
+int Within(int value, int low, int length) {
+    const int edge = Inset + MapLayout::MarkSize / 2;
+    return std::clamp(value, low + edge, std::max(low + edge, low + length - edge));
 }
 
 void DotsBetween(int x1, int y1, int x2, int y2, std::vector<MapRect>& dots) {
@@ -141,38 +146,57 @@ private:
         layout_.boxes.push_back({{map_.stage, area.row, area.column}, box, here});
         AddPeople(area, box);
         AddShards(area, box);
-        for (const auto& gate : area.gates) AddGate(gate, box);
+        AddGates(area, box);
         if (here) {
             layout_.marks.push_back({MapLayout::MarkKind::Here, box.x + box.width / 2, box.y + box.height / 2});
         }
     }
 
+    // People met line up from the top left, the area's shards from the top
+    // right: gates stand lower, by the floors.
     void AddPeople(const world_map::Area& area, const MapRect& box) {
-        std::vector<int> met;
-        for (int type : area.charas) {
-            if (finds_.Met(type)) met.push_back(type);
-        }
-        const int y = box.y + Inset + MapLayout::MarkSize / 2;
-        for (std::size_t i = 0; i < met.size(); ++i) {
-            const int x = MarkX(box, static_cast<int>(i), static_cast<int>(met.size()));
-            layout_.marks.push_back({MapLayout::MarkKind::Person, x, y});
+        int met = 0;
+        for (int type : area.charas) met += finds_.Met(type) ? 1 : 0;
+        const int step = MarkStep(box, met);
+        for (int i = 0; i < met; ++i) {
+            layout_.marks.push_back({MapLayout::MarkKind::Person, box.x + Inset + MapLayout::MarkSize / 2 + i * step,
+                                     TopLine(box)});
         }
     }
 
     void AddShards(const world_map::Area& area, const MapRect& box) {
-        const int y = Bottom(box) - Inset - MapLayout::MarkSize / 2;
+        const int step = MarkStep(box, area.shards);
+        const int last = Right(box) - Inset - MapLayout::MarkSize / 2;
         for (int index = 0; index < area.shards; ++index) {
             const bool found = finds_.HasShard(map_.stage, area.row, area.column, index);
             layout_.marks.push_back({found ? MapLayout::MarkKind::Shard : MapLayout::MarkKind::MissingShard,
-                                     MarkX(box, index, area.shards), y});
+                                     last - (area.shards - 1 - index) * step, TopLine(box)});
         }
     }
 
-    // A gate shows where it stands in its area; one into another stage names
-    // that stage, one within the stage is dotted to its target once visited.
-    void AddGate(const world_map::Gate& gate, const MapRect& box) {
-        const int x = box.x + (gate.x + 30) * box.width / AreaWidth;
-        const int y = box.y + (gate.y + 30) * box.height / AreaHeight;
+    static int TopLine(const MapRect& box) { return box.y + Inset + MapLayout::MarkSize / 2; }
+
+    // Gates stand where they are in the area, but side by side ones are
+    // moved apart so each shows whole with the stage it leads to, and the row
+    // of them back inside the box if that pushed it out.
+    void AddGates(const world_map::Area& area, const MapRect& box) {
+        std::vector<world_map::Gate> gates = area.gates;
+        std::stable_sort(gates.begin(), gates.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        std::vector<int> xs;
+        for (const auto& gate : gates) {
+            const int x = Within(box.x + (gate.x + 30) * box.width / AreaWidth, box.x, box.width);
+            xs.push_back(xs.empty() ? x : std::max(x, xs.back() + MapLayout::MarkSize));
+        }
+        const int overflow = xs.empty() ? 0 : xs.back() - Within(Right(box), box.x, box.width);
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            const int y = Within(box.y + (gates[i].y + 30) * box.height / AreaHeight, box.y, box.height);
+            AddGate(gates[i], xs[i] - std::max(overflow, 0), y);
+        }
+    }
+
+    // A gate into another stage names it; one within the stage is dotted to
+    // its target once visited.
+    void AddGate(const world_map::Gate& gate, int x, int y) {
         const bool elsewhere = gate.stage != map_.stage;
         layout_.marks.push_back({MapLayout::MarkKind::Gate, x, y, elsewhere ? gate.stage : -1});
         if (elsewhere || !map_.Find(gate.row, gate.column) || !Visited(gate.row, gate.column)) return;

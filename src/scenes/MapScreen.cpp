@@ -45,7 +45,8 @@ MapScreen::MapScreen()
       rim_(kit().GetColor(156, 122, 46)),
       hereRim_(kit().GetColor(143, 227, 192)),
       way_(kit().GetColor(143, 227, 192)),
-      stub_(kit().GetColor(72, 104, 120)) {
+      stub_(kit().GetColor(104, 144, 156)),
+      innerRim_(kit().GetColor(98, 120, 178)) {
     kit().LoadSplitImage(DataPath("img/mapmarks.png"), MarkCells, MarkCells, 1, MapLayout::MarkSize,
                          MapLayout::MarkSize, marks_.data());
     std::size_t opening = 0;
@@ -118,6 +119,8 @@ void MapScreen::DrawBoxes() const {
         const MapRect& r = box.rect;
         kit().DrawBox(r.x, r.y, r.x + r.width, r.y + r.height, box.here ? hereFill_ : boxFill_, true);
         kit().DrawBox(r.x, r.y, r.x + r.width, r.y + r.height, box.here ? hereRim_ : rim_, false);
+        // A second, fainter line inside, as the panels have.
+        kit().DrawBox(r.x + 2, r.y + 2, r.x + r.width - 2, r.y + r.height - 2, innerRim_, false);
     }
     for (const MapRect& dot : layout_.dots) {
         kit().DrawBox(dot.x, dot.y, dot.x + dot.width, dot.y + dot.height, way_, true);
@@ -137,7 +140,10 @@ void MapScreen::DrawMarks() const {
             case MapLayout::MarkKind::Person: DrawMark(PersonCell, mark.x, mark.y); break;
             case MapLayout::MarkKind::Gate:
                 DrawMark(GateCell, mark.x, mark.y);
-                if (InStages(mark.leadsTo)) DrawMark(FirstStageCell + mark.leadsTo, mark.x + HalfMark, mark.y - HalfMark);
+                // The stage it leads to stands over it.
+                if (InStages(mark.leadsTo)) {
+                    DrawMark(FirstStageCell + mark.leadsTo, mark.x, mark.y - MapLayout::MarkSize + 2);
+                }
                 break;
             case MapLayout::MarkKind::Here:
                 if (blinkOn) DrawMark(HereCell, mark.x, mark.y);

@@ -55,4 +55,5 @@ private:
     Color hereRim_;
     Color way_;
     Color stub_;
+    Color innerRim_;
 };

@@ -225,6 +225,38 @@ TEST_F(MapLayoutTest, GatesShowWhereTheyLead) {
     EXPECT_NEAR(last.y, target.y + target.height / 2, 2 * MapLayout::DotSpacing);
 }
 
+// Gates a cell apart, as by the village's pond, would cover one another at
+// the map's scale: they stand apart, and inside their box, even at its edges.
+TEST_F(MapLayoutTest, GatesSideBySideStandApartInsideTheirBox) {
+    const struct {
+        const char* name;
+        std::vector<int> columns;  // of the gates, on one row
+    } cases[] = {
+        {"FourInARow", {20, 21, 22, 23}},
+        {"AtTheRightWall", {26, 27, 28, 29}},
+        {"AtTheLeftWall", {0, 1}},
+        {"OutOfOrder", {23, 5, 22}},
+    };
+    for (const auto& c : cases) {
+        StageMap map;
+        map.stage = 0;
+        map.areas = {{0, 0, {}, {}, 0}, {0, 1, {}, {}, 0}, {0, 2, {}, {}, 0}, {0, 3, {}, {}, 0}, {0, 4, {}, {}, 0}};
+        for (int column : c.columns) map.areas[3].gates.push_back({60 * column, 600, 1, 0, 0});
+        const MapLayout layout = LayOutStage(map, finds(), {0, 0, 3});
+        const MapRect& box = BoxAt(layout, 0, 3)->rect;
+        auto gates = Marks(layout, Kind::Gate);
+        ASSERT_EQ(gates.size(), c.columns.size()) << c.name;
+        std::sort(gates.begin(), gates.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            EXPECT_GE(gates[i].x - MapLayout::MarkSize / 2, box.x) << c.name;
+            EXPECT_LE(gates[i].x + MapLayout::MarkSize / 2, box.x + box.width) << c.name;
+            if (i > 0) {
+                EXPECT_GE(gates[i].x - gates[i - 1].x, MapLayout::MarkSize) << c.name;
+            }
+        }
+    }
+}
+
 TEST_F(MapLayoutTest, AStageWithoutAreasLaysOutNothing) {
     const MapLayout layout = LayOutStage(StageMap{}, finds(), {0, 0, 2});
     EXPECT_TRUE(layout.boxes.empty());
