@@ -165,12 +165,13 @@ private:
     }
 
     void AddShards(const world_map::Area& area, const MapRect& box) {
-        const int step = MarkStep(box, area.shards);
+        const int count = static_cast<int>(area.shards.size());
+        const int step = MarkStep(box, count);
         const int last = Right(box) - Inset - MapLayout::MarkSize / 2;
-        for (int index = 0; index < area.shards; ++index) {
-            const bool found = finds_.HasShard(map_.stage, area.row, area.column, index);
+        for (int i = 0; i < count; ++i) {
+            const bool found = finds_.HasShard(map_.stage, area.row, area.column, area.shards[static_cast<std::size_t>(i)]);
             layout_.marks.push_back({found ? MapLayout::MarkKind::Shard : MapLayout::MarkKind::MissingShard,
-                                     last - (area.shards - 1 - index) * step, TopLine(box)});
+                                     last - (count - 1 - i) * step, TopLine(box)});
         }
     }
 

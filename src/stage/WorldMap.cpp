@@ -6,6 +6,7 @@
 
 #include "stage/AreaFile.h"
 #include "stage/TileCode.h"
+#include "state/Finds.h"
 
 namespace world_map {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr int Rows = area_file::Rows;
 constexpr int Columns = area_file::Columns;
 constexpr int ShardKind = 0;  // a secret record's first field; 1 is a false wall
-constexpr int LastTileCode = tile::CodeCount - 1;
 
 // Where an area's boundary lets the player through: neither solid nor a slope.
 struct Boundary {
@@ -67,18 +67,22 @@ std::optional<Way> WayThrough(const std::bitset<N>& open, int row, int column, b
     return way;
 }
 
-int CountShards(int difficulty, int stage, int row, int column) {
-    int shards = 0;
+// A shard line out of the grid or the tile sheet still takes its number, so
+// the others keep theirs; the stage places none beyond the finds' tables.
+std::vector<int> ShardNumbers(int difficulty, int stage, int row, int column) {
+    std::vector<int> shards;
+    int next = 0;
     area_file::ReadRecords<4>(area_file::SecretPath(difficulty, stage, row, column), [&](const auto& f) {
-        const bool inside = f[1] >= 0 && f[1] < Columns && f[2] >= 0 && f[2] < Rows && f[3] >= 0 &&
-                            f[3] <= LastTileCode;
-        if (f[0] == ShardKind && inside) ++shards;
+        if (f[0] != ShardKind) return;
+        const int number = next++;
+        const bool inside = f[1] >= 0 && f[1] < Columns && f[2] >= 0 && f[2] < Rows && tile::IsValidCode(f[3]);
+        if (inside && number < Finds::ShardsPerArea) shards.push_back(number);
     });
     return shards;
 }
 
 Area ReadArea(int difficulty, int stage, int row, int column, int progress) {
-    Area area{row, column, {}, {}, CountShards(difficulty, stage, row, column)};
+    Area area{row, column, {}, {}, ShardNumbers(difficulty, stage, row, column)};
     area_file::ReadRecords<4>(area_file::CharaPath(stage, row, column),
                               [&](const auto& f) { area.charas.push_back(f[0]); });
     area_file::ReadRecords<6>(area_file::GatePath(stage, row, column), [&](const auto& f) {

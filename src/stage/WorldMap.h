@@ -35,7 +35,9 @@ struct Area {
     int column = 0;
     std::vector<Gate> gates;  // those the story has opened
     std::vector<int> charas;  // character types, in the file's order
-    int shards = 0;           // hidden here on this difficulty
+    // The numbers of the shards hidden here on this difficulty, as the stage
+    // numbers them: every shard line counts, placed or not.
+    std::vector<int> shards;
 };
 
 struct StageMap {

@@ -16,17 +16,17 @@ using world_map::StageMap;
 //   (0,0) == (0,1) == (0,2)
 //              ||
 //            (1,1)          and, three rows down, (4,0) alone
-// (0,0) holds two people and a gate to stage 0; (0,1) three shards and a
-// gate down to (4,0); (1,1) a gate to stage 3.
+// (0,0) holds two people and a gate to stage 0; (0,1) shards 0, 1 and 3 (2
+// lies off its grid) and a gate down to (4,0); (1,1) a gate to stage 3.
 StageMap SmallStage() {
     StageMap map;
     map.stage = 1;
     map.areas = {
-        {0, 0, {{300, 480, 0, 0, 3}}, {10, 11}, 0},
-        {0, 1, {{1500, 840, 1, 4, 0}}, {}, 3},
-        {0, 2, {}, {}, 0},
-        {1, 1, {{900, 960, 3, 0, 0}}, {12}, 1},
-        {4, 0, {}, {}, 0},
+        {0, 0, {{300, 480, 0, 0, 3}}, {10, 11}, {}},
+        {0, 1, {{1500, 840, 1, 4, 0}}, {}, {0, 1, 3}},
+        {0, 2, {}, {}, {}},
+        {1, 1, {{900, 960, 3, 0, 0}}, {12}, {0}},
+        {4, 0, {}, {}, {}},
     };
     map.ways = {{0, 0, false, 16, 18}, {0, 1, false, 16, 18}, {0, 1, true, 12, 13}};
     return map;
@@ -120,7 +120,7 @@ TEST_F(MapLayoutTest, AFullGridOfAreasFitsTheRegion) {
     StageMap map;
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
-            map.areas.push_back({row, column, {}, {}, 0});
+            map.areas.push_back({row, column, {}, {}, {}});
             finds().Visit(0, row, column);
         }
     }
@@ -170,7 +170,8 @@ TEST_F(MapLayoutTest, PeopleMetAndShardsFoundOrMissing) {
         {"NothingYet", {}, {}, 0, 0, 3},
         {"OneOfTwoMet", {11, 12}, {}, 1, 0, 3},
         {"BothMet", {10, 11}, {}, 2, 0, 3},
-        {"TwoShards", {}, {0, 2}, 0, 2, 1},
+        {"TwoShards", {}, {0, 3}, 0, 2, 1},
+        {"TheNumberOfOneNotPlaced", {}, {0, 2}, 0, 1, 2},
         {"ANumberBeyondTheAreasShards", {}, {0, 5}, 0, 1, 2},
     };
     for (const auto& c : cases) {
@@ -240,7 +241,7 @@ TEST_F(MapLayoutTest, GatesSideBySideStandApartInsideTheirBox) {
     for (const auto& c : cases) {
         StageMap map;
         map.stage = 0;
-        map.areas = {{0, 0, {}, {}, 0}, {0, 1, {}, {}, 0}, {0, 2, {}, {}, 0}, {0, 3, {}, {}, 0}, {0, 4, {}, {}, 0}};
+        map.areas = {{0, 0, {}, {}, {}}, {0, 1, {}, {}, {}}, {0, 2, {}, {}, {}}, {0, 3, {}, {}, {}}, {0, 4, {}, {}, {}}};
         for (int column : c.columns) map.areas[3].gates.push_back({60 * column, 600, 1, 0, 0});
         const MapLayout layout = LayOutStage(map, finds(), {0, 0, 3});
         const MapRect& box = BoxAt(layout, 0, 3)->rect;

@@ -115,7 +115,9 @@ TEST_F(WorldMapTest, ListsWhoLivesThereTheGatesOpenedAndTheShardsHidden) {
     Area(1, 0, 0, 2, Room());
     WriteFile("data/chr/chara002.dat", "0,900,660,0\r\n12,300,660,1\r\n");
     WriteFile("data/arc/architecture002.dat", "1,1500,480,1,0,0\r\n5,1560,480,2,0,0\r\n0,60,480,0,9,0\r\n");
-    // Kind 1 is a false wall, not a shard; out-of-range records are skipped.
+    // Kind 1 is a false wall, not a shard; a shard out of range is not placed
+    // but keeps its number, as the stage numbers them; a line that does not
+    // parse is no shard at all.
     WriteFile("data/sec/1/secret002.dat",
               "0,3,4,0\r\n1,5,5,2\r\n0,30,4,0\r\n0,2,20,0\r\n0,2,2,44\r\nbad\r\n0,29,19,0\r\n");
     WriteFile("data/sec/0/secret002.dat", "0,3,4,0\r\n");
@@ -127,7 +129,16 @@ TEST_F(WorldMapTest, ListsWhoLivesThereTheGatesOpenedAndTheShardsHidden) {
     EXPECT_EQ(area->gates[0].x, 1500);
     EXPECT_EQ(area->gates[0].stage, 1);
     EXPECT_EQ(area->gates[1].row, 9);
-    EXPECT_EQ(area->shards, 2);
+    EXPECT_EQ(area->shards, (std::vector<int>{0, 4}));
+}
+
+// The finds keep eight shards an area; the stage places no ninth.
+TEST_F(WorldMapTest, NoShardBeyondWhatTheFindsKeep) {
+    Area(0, 1, 2, 3, Room());
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += "0," + std::to_string(i) + ",4,0\r\n";
+    WriteFile("data/sec/0/secret123.dat", lines);
+    EXPECT_EQ(ReadStageMap(0, 1, 0).areas[0].shards, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(WorldMapTest, AStageWithoutAreasOrSecretsReadsEmpty) {
@@ -135,7 +146,7 @@ TEST_F(WorldMapTest, AStageWithoutAreasOrSecretsReadsEmpty) {
     EXPECT_TRUE(ReadStageMap(0, 1, 9).areas.empty());
     const StageMap map = ReadStageMap(0, 4, 9);
     ASSERT_EQ(map.areas.size(), 1u);
-    EXPECT_EQ(map.areas[0].shards, 0);
+    EXPECT_TRUE(map.areas[0].shards.empty());
     EXPECT_TRUE(map.areas[0].charas.empty());
     EXPECT_TRUE(map.areas[0].gates.empty());
 }
