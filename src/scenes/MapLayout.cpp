@@ -46,16 +46,18 @@ public:
             width_ = height_ * AreaWidth / AreaHeight;
         }
         const int totalWidth = columns * (width_ + MapLayout::Gap) - MapLayout::Gap;
-        const int totalHeight = rows * (height_ + MapLayout::Gap) - MapLayout::Gap + breaks * MapLayout::RowBreak;
+        const int totalHeight =
+            rows * (height_ + MapLayout::Gap) - MapLayout::Gap + breaks * MapLayout::RowBreak;
         left_ = region.x + (region.width - totalWidth) / 2;
         top_ = region.y + (region.height - totalHeight) / 2;
     }
 
     MapRect At(int row, int column) const {
         const auto r = static_cast<std::size_t>(row);
-        return {left_ + (column - firstColumn_) * (width_ + MapLayout::Gap),
-                top_ + slot_[r] * (height_ + MapLayout::Gap) + breaksBefore_[r] * MapLayout::RowBreak, width_,
-                height_};
+        return {
+            left_ + (column - firstColumn_) * (width_ + MapLayout::Gap),
+            top_ + slot_[r] * (height_ + MapLayout::Gap) + breaksBefore_[r] * MapLayout::RowBreak,
+            width_, height_};
     }
 
 private:
@@ -148,7 +150,8 @@ private:
         AddShards(area, box);
         AddGates(area, box);
         if (here) {
-            layout_.marks.push_back({MapLayout::MarkKind::Here, box.x + box.width / 2, box.y + box.height / 2});
+            layout_.marks.push_back(
+                {MapLayout::MarkKind::Here, box.x + box.width / 2, box.y + box.height / 2});
         }
     }
 
@@ -159,7 +162,8 @@ private:
         for (int type : area.charas) met += finds_.Met(type) ? 1 : 0;
         const int step = MarkStep(box, met);
         for (int i = 0; i < met; ++i) {
-            layout_.marks.push_back({MapLayout::MarkKind::Person, box.x + Inset + MapLayout::MarkSize / 2 + i * step,
+            layout_.marks.push_back({MapLayout::MarkKind::Person,
+                                     box.x + Inset + MapLayout::MarkSize / 2 + i * step,
                                      TopLine(box)});
         }
     }
@@ -169,9 +173,11 @@ private:
         const int step = MarkStep(box, count);
         const int last = Right(box) - Inset - MapLayout::MarkSize / 2;
         for (int i = 0; i < count; ++i) {
-            const bool found = finds_.HasShard(map_.stage, area.row, area.column, area.shards[static_cast<std::size_t>(i)]);
-            layout_.marks.push_back({found ? MapLayout::MarkKind::Shard : MapLayout::MarkKind::MissingShard,
-                                     last - (count - 1 - i) * step, TopLine(box)});
+            const bool found = finds_.HasShard(map_.stage, area.row, area.column,
+                                               area.shards[static_cast<std::size_t>(i)]);
+            layout_.marks.push_back(
+                {found ? MapLayout::MarkKind::Shard : MapLayout::MarkKind::MissingShard,
+                 last - (count - 1 - i) * step, TopLine(box)});
         }
     }
 
@@ -182,7 +188,8 @@ private:
     // of them back inside the box if that pushed it out.
     void AddGates(const world_map::Area& area, const MapRect& box) {
         std::vector<world_map::Gate> gates = area.gates;
-        std::stable_sort(gates.begin(), gates.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        std::stable_sort(gates.begin(), gates.end(),
+                         [](const auto& a, const auto& b) { return a.x < b.x; });
         std::vector<int> xs;
         for (const auto& gate : gates) {
             const int x = Within(box.x + (gate.x + 30) * box.width / AreaWidth, box.x, box.width);
@@ -190,7 +197,8 @@ private:
         }
         const int overflow = xs.empty() ? 0 : xs.back() - Within(Right(box), box.x, box.width);
         for (std::size_t i = 0; i < gates.size(); ++i) {
-            const int y = Within(box.y + (gates[i].y + 30) * box.height / AreaHeight, box.y, box.height);
+            const int y =
+                Within(box.y + (gates[i].y + 30) * box.height / AreaHeight, box.y, box.height);
             AddGate(gates[i], xs[i] - std::max(overflow, 0), y);
         }
     }
@@ -200,7 +208,8 @@ private:
     void AddGate(const world_map::Gate& gate, int x, int y) {
         const bool elsewhere = gate.stage != map_.stage;
         layout_.marks.push_back({MapLayout::MarkKind::Gate, x, y, elsewhere ? gate.stage : -1});
-        if (elsewhere || !map_.Find(gate.row, gate.column) || !Visited(gate.row, gate.column)) return;
+        const bool seen = map_.Find(gate.row, gate.column) && Visited(gate.row, gate.column);
+        if (elsewhere || !seen) return;
         const MapRect target = grid_.At(gate.row, gate.column);
         DotsBetween(x, y, target.x + target.width / 2, target.y + target.height / 2, layout_.dots);
     }
@@ -211,8 +220,8 @@ private:
         const bool fromVisited = Visited(way.row, way.column);
         const bool toVisited = Visited(toRow, toColumn);
         if (!fromVisited && !toVisited) return;
-        layout_.ways.push_back(WayBetween(grid_.At(way.row, way.column), grid_.At(toRow, toColumn), way,
-                                          fromVisited, toVisited));
+        layout_.ways.push_back(WayBetween(grid_.At(way.row, way.column), grid_.At(toRow, toColumn),
+                                          way, fromVisited, toVisited));
     }
 
     const StageMap& map_;

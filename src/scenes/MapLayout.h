@@ -25,11 +25,11 @@ struct MapPlace {
 struct MapLayout {
     // The part of the screen the boxes share.
     static constexpr MapRect Region{40, 84, 720, 420};
-    static constexpr int Gap = 24;         // between two boxes: room for a way
-    static constexpr int RowBreak = 16;    // more between rows that do not meet
+    static constexpr int Gap = 24;       // between two boxes: room for a way
+    static constexpr int RowBreak = 16;  // more between rows that do not meet
     static constexpr int WayWidth = 6;
     static constexpr int MarkSize = 16;
-    static constexpr int DotSpacing = 8;   // a gate's dotted line to its target
+    static constexpr int DotSpacing = 8;  // a gate's dotted line to its target
     static constexpr int DotSize = 3;
 
     struct Box {

@@ -67,7 +67,8 @@ MapScreen::~MapScreen() {
 
 void MapScreen::Show(std::size_t index) {
     shown_ = index;
-    map_ = world_map::ReadStageMap(Save::GetInstance().difficulty, shownStage(), Save::GetInstance().progress);
+    map_ = world_map::ReadStageMap(Save::GetInstance().difficulty, shownStage(),
+                                   Save::GetInstance().progress);
     layout_ = LayOutStage(map_, Finds::GetInstance(), here_);
 }
 
@@ -94,13 +95,15 @@ void MapScreen::Draw() const {
     DrawBoxes();
     DrawMarks();
     const int stage = shownStage();
-    DrawCentred(ShardsY, FormattedText(TextId::ShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage)));
+    DrawCentred(ShardsY,
+                FormattedText(TextId::ShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage)));
     DrawCentred(HelpY, Text(TextId::MapHelp));
 }
 
 void MapScreen::DrawTitle() const {
     const int stage = shownStage();
-    const std::string title = FormattedText(TextId::MapTitleFormat, Text(StageNames[static_cast<std::size_t>(stage)]));
+    const std::string title =
+        FormattedText(TextId::MapTitleFormat, Text(StageNames[static_cast<std::size_t>(stage)]));
     DrawCentred(TitleY, title);
     const int titleLeft = 400 - kit().TextWidth(title) / 2;
     DrawMark(FirstStageCell + stage, titleLeft - MapLayout::MarkSize, TitleY + HalfMark);
@@ -117,7 +120,8 @@ void MapScreen::DrawBoxes() const {
     }
     for (const MapLayout::Box& box : layout_.boxes) {
         const MapRect& r = box.rect;
-        kit().DrawBox(r.x, r.y, r.x + r.width, r.y + r.height, box.here ? hereFill_ : boxFill_, true);
+        kit().DrawBox(r.x, r.y, r.x + r.width, r.y + r.height, box.here ? hereFill_ : boxFill_,
+                      true);
         kit().DrawBox(r.x, r.y, r.x + r.width, r.y + r.height, box.here ? hereRim_ : rim_, false);
         // A second, fainter line inside, as the panels have.
         kit().DrawBox(r.x + 2, r.y + 2, r.x + r.width - 2, r.y + r.height - 2, innerRim_, false);
@@ -142,7 +146,8 @@ void MapScreen::DrawMarks() const {
                 DrawMark(GateCell, mark.x, mark.y);
                 // The stage it leads to stands over it.
                 if (InStages(mark.leadsTo)) {
-                    DrawMark(FirstStageCell + mark.leadsTo, mark.x, mark.y - MapLayout::MarkSize + 2);
+                    DrawMark(FirstStageCell + mark.leadsTo, mark.x,
+                             mark.y - MapLayout::MarkSize + 2);
                 }
                 break;
             case MapLayout::MarkKind::Here:

@@ -14,8 +14,16 @@
 class MapScreen {
 public:
     // The sheet of marks, one 16 x 16 cell each.
-    enum MarkCell { ShardCell, PersonCell, GateCell, HereCell, LeftArrowCell, RightArrowCell, FirstStageCell,
-                    MarkCells = FirstStageCell + 5 };
+    enum MarkCell {
+        ShardCell,
+        PersonCell,
+        GateCell,
+        HereCell,
+        LeftArrowCell,
+        RightArrowCell,
+        FirstStageCell,
+        MarkCells = FirstStageCell + Finds::Stages  // an emblem for each stage
+    };
     static constexpr int BlinkFrames = 40;  // the player's area: shown, then hidden, a third of it
     static constexpr int MissingShardAlpha = 80;
 

@@ -35,7 +35,8 @@ std::optional<Boundary> ReadBoundary(const std::string& path) {
     char line[area_file::LineSize];
     int x = 0;
     int y = 0;
-    bool complete = ReadDataLine(file, line, area_file::LineSize) >= 0 && area_file::ParseStart(line, x, y);
+    bool complete =
+        ReadDataLine(file, line, area_file::LineSize) >= 0 && area_file::ParseStart(line, x, y);
     Boundary boundary;
     for (int row = 0; row < Rows && complete; ++row) {
         std::array<int, Columns> codes{};
@@ -72,12 +73,14 @@ std::optional<Way> WayThrough(const std::bitset<N>& open, int row, int column, b
 std::vector<int> ShardNumbers(int difficulty, int stage, int row, int column) {
     std::vector<int> shards;
     int next = 0;
-    area_file::ReadRecords<4>(area_file::SecretPath(difficulty, stage, row, column), [&](const auto& f) {
-        if (f[0] != ShardKind) return;
-        const int number = next++;
-        const bool inside = f[1] >= 0 && f[1] < Columns && f[2] >= 0 && f[2] < Rows && tile::IsValidCode(f[3]);
-        if (inside && number < Finds::ShardsPerArea) shards.push_back(number);
-    });
+    area_file::ReadRecords<4>(
+        area_file::SecretPath(difficulty, stage, row, column), [&](const auto& f) {
+            if (f[0] != ShardKind) return;
+            const int number = next++;
+            const bool inside =
+                f[1] >= 0 && f[1] < Columns && f[2] >= 0 && f[2] < Rows && tile::IsValidCode(f[3]);
+            if (inside && number < Finds::ShardsPerArea) shards.push_back(number);
+        });
     return shards;
 }
 
@@ -109,17 +112,20 @@ StageMap ReadStageMap(int difficulty, int stage, int progress) {
     for (int row = 0; row < AreaRows; ++row) {
         for (int column = 0; column < AreaColumns; ++column) {
             at(row, column) = ReadBoundary(area_file::AreaPath(difficulty, stage, row, column));
-            if (at(row, column)) map.areas.push_back(ReadArea(difficulty, stage, row, column, progress));
+            if (at(row, column))
+                map.areas.push_back(ReadArea(difficulty, stage, row, column, progress));
         }
     }
     for (const Area& area : map.areas) {
         const Boundary& here = *at(area.row, area.column);
         if (area.column + 1 < AreaColumns && at(area.row, area.column + 1)) {
-            const auto way = WayThrough(here.right & at(area.row, area.column + 1)->left, area.row, area.column, false);
+            const auto way = WayThrough(here.right & at(area.row, area.column + 1)->left, area.row,
+                                        area.column, false);
             if (way) map.ways.push_back(*way);
         }
         if (area.row + 1 < AreaRows && at(area.row + 1, area.column)) {
-            const auto way = WayThrough(here.bottom & at(area.row + 1, area.column)->top, area.row, area.column, true);
+            const auto way = WayThrough(here.bottom & at(area.row + 1, area.column)->top, area.row,
+                                        area.column, true);
             if (way) map.ways.push_back(*way);
         }
     }

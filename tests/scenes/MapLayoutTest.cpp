@@ -78,13 +78,15 @@ TEST_F(MapLayoutTest, BoxesForVisitedAreasAndStubsTowardsTheOthers) {
         std::vector<std::pair<int, int>> boxes;
         for (const auto& box : layout.boxes) boxes.emplace_back(box.place.row, box.place.column);
         EXPECT_EQ(boxes, c.boxes) << c.name;
-        const auto stubs = std::count_if(layout.ways.begin(), layout.ways.end(), [](const auto& w) { return w.stub; });
+        const auto stubs = std::count_if(layout.ways.begin(), layout.ways.end(),
+                                         [](const auto& w) { return w.stub; });
         EXPECT_EQ(static_cast<int>(layout.ways.size() - stubs), c.ways) << c.name;
         EXPECT_EQ(stubs, c.stubs) << c.name;
         const auto here = Marks(layout, Kind::Here);
         EXPECT_EQ(here.size(), c.here.stage == 1 ? 1u : 0u) << c.name;
         for (const auto& box : layout.boxes) {
-            EXPECT_EQ(box.here, c.here.stage == 1 && box.place.row == c.here.row && box.place.column == c.here.column)
+            EXPECT_EQ(box.here, c.here.stage == 1 && box.place.row == c.here.row &&
+                                    box.place.column == c.here.column)
                 << c.name;
         }
     }
@@ -155,7 +157,8 @@ TEST_F(MapLayoutTest, WaysCrossTheGapWhereTheEdgeIsOpen) {
     EXPECT_TRUE(layout.ways[2].stub);
     EXPECT_EQ(stubDown.y, b.y + b.height);
     EXPECT_EQ(stubDown.height, MapLayout::Gap / 2);
-    EXPECT_EQ(stubDown.x + stubDown.width / 2, b.x + 13 * b.width / 30) << "columns 12 and 13 of 30";
+    EXPECT_EQ(stubDown.x + stubDown.width / 2, b.x + 13 * b.width / 30)
+        << "columns 12 and 13 of 30";
 }
 
 TEST_F(MapLayoutTest, PeopleMetAndShardsFoundOrMissing) {
@@ -241,13 +244,18 @@ TEST_F(MapLayoutTest, GatesSideBySideStandApartInsideTheirBox) {
     for (const auto& c : cases) {
         StageMap map;
         map.stage = 0;
-        map.areas = {{0, 0, {}, {}, {}}, {0, 1, {}, {}, {}}, {0, 2, {}, {}, {}}, {0, 3, {}, {}, {}}, {0, 4, {}, {}, {}}};
+        map.areas = {{0, 0, {}, {}, {}},
+                     {0, 1, {}, {}, {}},
+                     {0, 2, {}, {}, {}},
+                     {0, 3, {}, {}, {}},
+                     {0, 4, {}, {}, {}}};
         for (int column : c.columns) map.areas[3].gates.push_back({60 * column, 600, 1, 0, 0});
         const MapLayout layout = LayOutStage(map, finds(), {0, 0, 3});
         const MapRect& box = BoxAt(layout, 0, 3)->rect;
         auto gates = Marks(layout, Kind::Gate);
         ASSERT_EQ(gates.size(), c.columns.size()) << c.name;
-        std::sort(gates.begin(), gates.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        std::sort(gates.begin(), gates.end(),
+                  [](const auto& a, const auto& b) { return a.x < b.x; });
         for (std::size_t i = 0; i < gates.size(); ++i) {
             EXPECT_GE(gates[i].x - MapLayout::MarkSize / 2, box.x) << c.name;
             EXPECT_LE(gates[i].x + MapLayout::MarkSize / 2, box.x + box.width) << c.name;

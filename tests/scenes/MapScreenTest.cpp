@@ -72,7 +72,8 @@ protected:
     std::vector<DrawRecord> MarksDrawn(int cell) {
         std::vector<DrawRecord> marks;
         for (const DrawRecord& draw : Drawn()) {
-            if (headless().ImagePath(draw.image) == "data/img/mapmarks.png" && headless().CellIndex(draw.image) == cell) {
+            if (headless().ImagePath(draw.image) == "data/img/mapmarks.png" &&
+                headless().CellIndex(draw.image) == cell) {
                 marks.push_back(draw);
             }
         }
@@ -80,7 +81,8 @@ protected:
     }
     int SelectSounds() const {
         int plays = 0;
-        for (const SoundRecord& sound : headless().sounds()) plays += sound.op == SoundRecord::Op::Play;
+        for (const SoundRecord& sound : headless().sounds())
+            plays += sound.op == SoundRecord::Op::Play;
         return plays;
     }
 

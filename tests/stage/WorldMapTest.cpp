@@ -35,15 +35,15 @@ AreaSpec Room(const std::vector<std::string>& open = {}) {
 class WorldMapTest : public GameTest {
 protected:
     static void Area(int difficulty, int stage, int row, int column, const AreaSpec& spec) {
-        WriteFile("data/stg/" + std::to_string(difficulty) + "/area" + std::to_string(stage) + std::to_string(row) +
-                      std::to_string(column) + ".dat",
+        WriteFile("data/stg/" + std::to_string(difficulty) + "/area" + std::to_string(stage) +
+                      std::to_string(row) + std::to_string(column) + ".dat",
                   AreaText(spec));
     }
 };
 
 struct WayCase {
     const char* name;
-    AreaSpec left;   // area (1, 0, 0); its neighbour is (1, 0, 1)
+    AreaSpec left;  // area (1, 0, 0); its neighbour is (1, 0, 1)
     AreaSpec right;
     bool way;
     int first = 0;
@@ -114,7 +114,8 @@ TEST_F(WorldMapTest, AnAreaWhoseGridDoesNotReadIsNotThere) {
 TEST_F(WorldMapTest, ListsWhoLivesThereTheGatesOpenedAndTheShardsHidden) {
     Area(1, 0, 0, 2, Room());
     WriteFile("data/chr/chara002.dat", "0,900,660,0\r\n12,300,660,1\r\n");
-    WriteFile("data/arc/architecture002.dat", "1,1500,480,1,0,0\r\n5,1560,480,2,0,0\r\n0,60,480,0,9,0\r\n");
+    WriteFile("data/arc/architecture002.dat",
+              "1,1500,480,1,0,0\r\n5,1560,480,2,0,0\r\n0,60,480,0,9,0\r\n");
     // Kind 1 is a false wall, not a shard; a shard out of range is not placed
     // but keeps its number, as the stage numbers them; a line that does not
     // parse is no shard at all.

@@ -80,14 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& holds = KeyPadIn::GetInstance().holdFrames;
     for (int frame = 0; frame < Frames; ++frame) {
         holds.fill(0);
-        holds[static_cast<int>(frame % 4 < 2 ? ButtonId::Right : ButtonId::Left)] = frame % 2 == 0 ? 1 : 0;
+        holds[static_cast<int>(frame % 4 < 2 ? ButtonId::Right : ButtonId::Left)] =
+            frame % 2 == 0 ? 1 : 0;
         Check(map.Update(), "the map closed without a cancel");
         map.Draw();
         for (const MapLayout::Box& box : map.layout().boxes) {
             Check(Inside(box.rect, MapLayout::Region), "a box outside the map's region");
         }
         for (const MapLayout::Mark& mark : map.layout().marks) {
-            Check(Inside({mark.x, mark.y, 0, 0}, MapLayout::Region), "a mark outside the map's region");
+            Check(Inside({mark.x, mark.y, 0, 0}, MapLayout::Region),
+                  "a mark outside the map's region");
         }
     }
     return 0;
