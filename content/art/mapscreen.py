@@ -5,7 +5,8 @@ person met, a gate, the player's place, the two arrows to the other stages,
 and an emblem for each stage (the village, the mountain, the forest, the
 ruins, the tower), which a gate into that stage wears."""
 
-from artlib import TAU, Sheet, alpha, canvas, ellipse, fill_stroke, glow, lighten, polygon, rounded_rect, save, star
+from artlib import (TAU, Sheet, alpha, canvas, ellipse, fill_stroke, glow, lighten, linear, polygon, rounded_rect, save,
+                    star)
 from menus import panel
 from palette import CREAM, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MOON, PANEL, SCARF, WHITE, rgb
 
@@ -14,15 +15,17 @@ C = CELL / 2
 
 
 def shard(ctx):
-    # A sliver of the moon: a pale crystal with a glint, drawn dimmer for one
-    # still missing.
-    glow(ctx, C, C, 8, alpha(MAGIC, 0.7))
-    polygon(ctx, [(C, 1.5), (C + 4.5, C - 1), (C + 2.5, 14.5), (C - 2.5, 14.5), (C - 4.5, C - 1)])
-    fill_stroke(ctx, MOON, INK, 1.1)
-    polygon(ctx, [(C, 3), (C + 2, C - 1), (C, 13)])
-    fill_stroke(ctx, alpha(WHITE, 0.8))
-    star(ctx, C + 3.5, 4, 2.6, 0.7, 4, 0)
-    fill_stroke(ctx, WHITE)
+    # The moon shard as the player finds it, small: a pale blue crystal,
+    # tilted, lit on one face; drawn dimmer for one still missing.
+    light, body, deep = rgb('#e6f4ff'), rgb('#9cc8f0'), rgb('#4f7fc0')
+    top, bottom = (C + 2, C - 7), (C - 2, C + 7)
+    left, right = (C - 4, C - 1.5), (C + 4.5, C + 0.5)
+    left_low, right_low = (C - 4, C + 3), (C + 3.5, C + 4.5)
+    glow(ctx, C, C, 8, alpha(body, 0.6))
+    polygon(ctx, [top, right, right_low, bottom, left_low, left])
+    fill_stroke(ctx, linear(C - 4, C - 7, C + 4, C + 7, [(0, light), (0.5, body), (1, deep)]), INK, 1.0)
+    polygon(ctx, [top, (C + 0.5, C + 1), bottom, left_low, left])
+    fill_stroke(ctx, alpha(WHITE, 0.45))
 
 
 def person(ctx):
