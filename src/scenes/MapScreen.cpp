@@ -6,6 +6,7 @@
 #include "input/MenuButtons.h"
 #include "kit/Places.h"
 #include "scenes/ShardCounts.h"
+#include "stage/WorldMap.h"
 #include "state/Finds.h"
 #include "state/Save.h"
 #include "text/Texts.h"
@@ -67,9 +68,9 @@ MapScreen::~MapScreen() {
 
 void MapScreen::Show(std::size_t index) {
     shown_ = index;
-    map_ = world_map::ReadStageMap(Save::GetInstance().difficulty, shownStage(),
-                                   Save::GetInstance().progress);
-    layout_ = LayOutStage(map_, Finds::GetInstance(), here_);
+    const world_map::StageMap map = world_map::ReadStageMap(
+        Save::GetInstance().difficulty, shownStage(), Save::GetInstance().progress);
+    layout_ = LayOutStage(map, Finds::GetInstance(), here_);
 }
 
 bool MapScreen::Update() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "kit/Kit.h"
 #include "scenes/MapLayout.h"
-#include "stage/WorldMap.h"
 
 // The pause menu's map: the areas of a stage the player has visited, the
 // ways between them, the people met and the shards found or still missing.
@@ -50,7 +50,6 @@ private:
     MapPlace here_;
     std::vector<int> stages_;  // those visited, in order
     std::size_t shown_ = 0;
-    world_map::StageMap map_;
     MapLayout layout_;
     int frame_ = 0;
     int panel_;
