@@ -176,7 +176,8 @@ Driver::Step Driver::Gate(const Command& command, const GameView& view) {
 }
 
 Driver::Step Driver::Fail(const Command& command, const GameView& view, const std::string& why) {
-    failure_ = "line " + std::to_string(command.line) + " (" + command.text + "): " + why + "; at " + view.Describe();
+    const std::string file = command.file.empty() ? "" : command.file + " ";
+    failure_ = file + "line " + std::to_string(command.line) + " (" + command.text + "): " + why + "; at " + view.Describe();
     return Step::Failed;
 }
 

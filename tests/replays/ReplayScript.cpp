@@ -1,6 +1,7 @@
 #include "ReplayScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,10 +25,25 @@ const std::map<std::string, double> ValueNames{
 
 const std::vector<std::string> Ops{"==", "!=", "<", "<=", ">", ">="};
 
+// Where the lines being read come from: the folder an include is looked up
+// in, the file's name as errors give it ("" for the script itself), and how
+// deep in includes it lies.
+struct Source {
+    std::string folder;
+    std::string name;
+    int depth = 0;
+};
+
+constexpr int MaxIncludeDepth = 8;
+
+void ParseLines(const std::string& text, const Source& source, Script& script);
+
 class LineParser {
 public:
-    LineParser(int line, const std::string& text, Script& script) : script_(script) {
+    LineParser(int line, const std::string& text, const Source& source, Script& script)
+        : source_(source), script_(script) {
         command_.line = line;
+        command_.file = source.name;
         command_.text = text;
         std::istringstream in(text);
         for (std::string word; in >> word;) words_.push_back(word);
@@ -60,6 +76,12 @@ public:
         } else if (verb == "expect") {
             command_.op = Op::Expect;
             Until();
+        } else if (verb == "mark") {
+            if (Word().empty()) return Fail("mark NAME");
+            if (next_ < words_.size()) return Fail("unexpected '" + words_[next_] + "'");
+            return;
+        } else if (verb == "include") {
+            return Include();
         } else {
             return Fail("unknown command '" + verb + "'");
         }
@@ -75,7 +97,48 @@ private:
     void Fail(const std::string& message) {
         if (failed_) return;
         failed_ = true;
-        script_.errors.push_back("line " + std::to_string(command_.line) + ": " + message);
+        const std::string file = source_.name.empty() ? "" : source_.name + " ";
+        script_.errors.push_back(file + "line " + std::to_string(command_.line) + ": " + message);
+    }
+
+    // include FILE [until|from mark NAME]: the file's lines, or those before
+    // or from its line `mark NAME`.
+    void Include() {
+        const std::string name = Word();
+        const std::string part = Word();
+        const bool whole = part.empty();
+        if (name.empty() || (!whole && ((part != "until" && part != "from") || Word() != "mark"))) {
+            return Fail("include FILE [until|from mark NAME]");
+        }
+        const std::string markName = Word();
+        if (!whole && markName.empty()) return Fail("include FILE [until|from mark NAME]");
+        if (next_ < words_.size()) return Fail("unexpected '" + words_[next_] + "'");
+        if (source_.depth >= MaxIncludeDepth) return Fail("includes nest too deep");
+
+        const std::filesystem::path path = std::filesystem::path(source_.folder) / name;
+        std::ifstream in(path);
+        if (!in) return Fail(name + " cannot be read");
+        std::vector<std::string> lines;
+        for (std::string raw; std::getline(in, raw);) lines.push_back(raw);
+
+        std::size_t begin = 0;
+        std::size_t end = lines.size();
+        if (!whole) {
+            const auto mark = std::find_if(lines.begin(), lines.end(), [&](const std::string& raw) {
+                std::istringstream words(raw.substr(0, raw.find('#')));
+                std::string verb, named, extra;
+                return words >> verb >> named && verb == "mark" && named == markName && !(words >> extra);
+            });
+            if (mark == lines.end()) return Fail(name + " has no 'mark " + markName + "'");
+            const auto at = static_cast<std::size_t>(mark - lines.begin());
+            if (part == "until") end = at;
+            else begin = at;
+        }
+        // Blank lines keep the included lines' own numbers in errors.
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) text += (i >= begin && i < end ? lines[i] : "") + "\n";
+        const Source included{path.parent_path().string(), name, source_.depth + 1};
+        ParseLines(text, included, script_);
     }
 
     static bool Number(const std::string& word, double& value) {
@@ -144,6 +207,7 @@ private:
         } while (Peek() == "and" && !Word().empty());
     }
 
+    const Source& source_;
     Script& script_;
     Command command_;
     std::vector<std::string> words_;
@@ -151,18 +215,22 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace
-
-Script Parse(const std::string& text) {
-    Script script;
+void ParseLines(const std::string& text, const Source& source, Script& script) {
     std::istringstream in(text);
     int line = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++line;
         const std::string content = raw.substr(0, raw.find('#'));
         if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
-        LineParser(line, content.substr(0, content.find_last_not_of(" \t\r") + 1), script).Run();
+        LineParser(line, content.substr(0, content.find_last_not_of(" \t\r") + 1), source, script).Run();
     }
+}
+
+}  // namespace
+
+Script Parse(const std::string& text, const std::string& folder) {
+    Script script;
+    ParseLines(text, Source{folder, "", 0}, script);
     return script;
 }
 
@@ -175,7 +243,7 @@ Script Load(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(text.str(), std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace replay

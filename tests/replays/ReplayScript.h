@@ -15,6 +15,10 @@
 //   talk                       Up, then Jump taps until the conversation ends
 //   gate                       Up inside a gate, then wait until play resumes
 //   expect COND                fails unless COND holds now
+//   mark NAME                  nothing: names a place for an include
+//   include FILE               FILE's commands here (FILE beside this one);
+//     ... until mark NAME      only those before its `mark NAME`,
+//     ... from mark NAME       or only those from it on
 //
 // KEYS joins key names with '+': Up Down Left Right Jump Ability HighJump
 // Glide Dash Pause Enter. COND joins tests with "and": `x >= 1500`,
@@ -41,6 +45,7 @@ enum class Op { Press, HoldFor, HoldUntil, WaitFor, WaitUntil, TapUntil, Walk, T
 
 struct Command {
     int line = 0;
+    std::string file;  // the included file it comes from, or ""
     std::string text;
     Op op = Op::WaitFor;
     std::vector<Key> keys;
@@ -54,7 +59,8 @@ struct Script {
     std::vector<std::string> errors;  // "line N: message"
 };
 
-Script Parse(const std::string& text);
+// An include in `text` is looked up in `folder`.
+Script Parse(const std::string& text, const std::string& folder = ".");
 Script Load(const std::string& path);
 
 }  // namespace replay

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Driver.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -60,6 +63,48 @@ TEST(ReplayScriptTest, NamesTheLineOfEveryMistake) {
         EXPECT_EQ(script.errors[0], c.error);
         EXPECT_TRUE(script.commands.empty()) << c.line;
     }
+}
+
+// A route built from parts of others: the all-shards route leaves the EASY
+// route at a mark and comes back to it.
+TEST(ReplayScriptTest, IncludesAWholeFileOrThePartBeforeOrFromAMark) {
+    const ScratchFolder folder(ScratchFolder::Aside);
+    std::ofstream(folder.path() / "route.replay") << "wait 1\nmark detour\nwait 2\ngate\n";
+    std::ofstream(folder.path() / "part.replay") << "# a part\ntalk\n";
+    std::ofstream(folder.path() / "bad.replay") << "wait 1\njump\n";
+    std::ofstream(folder.path() / "loop.replay") << "include loop.replay\n";
+
+    struct Case {
+        const char* text;
+        std::vector<Op> ops;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"include part.replay", {Op::Talk}, nullptr},
+        {"include route.replay until mark detour\ninclude part.replay\ninclude route.replay from mark detour",
+         {Op::WaitFor, Op::Talk, Op::WaitFor, Op::Gate}, nullptr},
+        {"include route.replay until mark elsewhere", {}, "line 1: route.replay has no 'mark elsewhere'"},
+        {"include missing.replay", {}, "line 1: missing.replay cannot be read"},
+        {"include route.replay after mark detour", {}, "line 1: include FILE [until|from mark NAME]"},
+        {"include bad.replay", {Op::WaitFor}, "bad.replay line 2: unknown command 'jump'"},
+        {"include loop.replay", {}, "loop.replay line 1: includes nest too deep"},
+    };
+    for (const Case& c : cases) {
+        const replay::Script script = replay::Parse(c.text, folder.path().string());
+        std::vector<Op> ops;
+        for (const replay::Command& command : script.commands) ops.push_back(command.op);
+        EXPECT_EQ(ops, c.ops) << c.text;
+        if (c.error == nullptr) {
+            EXPECT_TRUE(script.errors.empty()) << c.text << ": " << script.errors.front();
+        } else {
+            ASSERT_FALSE(script.errors.empty()) << c.text;
+            EXPECT_EQ(script.errors.back(), c.error) << c.text;
+        }
+    }
+    // An included command names its file when it fails.
+    const replay::Script included = replay::Parse("include part.replay", folder.path().string());
+    EXPECT_EQ(included.commands.at(0).file, "part.replay");
+    EXPECT_EQ(included.commands.at(0).line, 2);
 }
 
 // The driver's answer per frame, for commands that need no game.
