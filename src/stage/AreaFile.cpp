@@ -78,6 +78,11 @@ std::string GatePath(int stage, int row, int column) {
     return DataPath("arc/architecture") + Digits(stage, row, column) + ".dat";
 }
 
+std::string SecretPath(int difficulty, int stage, int row, int column) {
+    return DataPath("sec/") + std::to_string(difficulty) + "/secret" + Digits(stage, row, column) +
+           ".dat";
+}
+
 bool ParseStart(std::string_view line, int& x, int& y) {
     LineScanner scanner(line);
     return scanner.Int(x) && scanner.Int(y);

@@ -8,7 +8,7 @@
 #include "kit/DataFile.h"
 
 // The text files that describe an area: the tile grid with its start point,
-// and the character, object and gate lists. The ending reads the same kinds.
+// and the character, object, gate and secret lists. The ending reads the same kinds.
 namespace area_file {
 
 inline constexpr int Rows = 20;
@@ -19,6 +19,7 @@ std::string AreaPath(int difficulty, int stage, int row, int column);
 std::string CharaPath(int stage, int row, int column);
 std::string ObjectPath(int difficulty, int stage, int row, int column);
 std::string GatePath(int stage, int row, int column);
+std::string SecretPath(int difficulty, int stage, int row, int column);
 
 // Reads a line the way scanf reads "%d %d" (the start point).
 bool ParseStart(std::string_view line, int& x, int& y);

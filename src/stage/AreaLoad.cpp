@@ -4,6 +4,7 @@
 #include "stage/Chain.h"
 #include "stage/Stage.h"
 #include "stage/TileCode.h"
+#include "state/Finds.h"
 #include "state/Random.h"
 #include "state/Save.h"
 
@@ -53,6 +54,8 @@ bool Stage::LoadArea() {
     LoadCharas();
     LoadObjects();
     LoadGates();
+    secrets->Load(difficulty, stage, areaRow, areaColumn);
+    Finds::GetInstance().Visit(stage, areaRow, areaColumn);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "stage/SharedTables.h"
 #include "stage/Stage.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Stage::UpdatePlay() {
     CheckTiles();
     player->Tick();
     player->Update(&playerX, &playerY);
+    secrets->TakeTouched(playerX, playerY, frameCounter);
     area_view::AdvancePlants();
     CheckAreaEdges();
 }
@@ -111,6 +113,7 @@ bool Stage::TalkToCharas() {
             player->timer = 0;
         }
         conversation->Start(chara->type);
+        Finds::GetInstance().Meet(chara->type);
         playState = PlayState::Talk;
         return true;
     }

@@ -30,6 +30,7 @@ Stage::Stage(ISceneChanger* changer) : changer(changer) {
     cells = area_view::MakeCellGrid();
     PlayAreaMusic();
     conversation = std::make_unique<Conversation>();
+    secrets = std::make_unique<Secrets>();
 
     LoadGateImages();
     if (!LoadStageResources()) StartInNewGameArea();
@@ -54,6 +55,7 @@ Stage::~Stage() {
     gates.clear();
     ReleaseGateImages();
     deathEffect.reset();
+    secrets.reset();
     kit().DeleteImage(waterImage);
     kit().DeleteImage(speakIcon);
     kit().DeleteImage(gateIcon);

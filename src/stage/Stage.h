@@ -12,6 +12,7 @@
 #include "stage/Cell.h"
 #include "stage/PlayState.h"
 #include "stage/PosNode.h"
+#include "stage/Secrets.h"
 #include "talk/Chara.h"
 #include "talk/Conversation.h"
 #include "talk/DeathEffect.h"
@@ -58,6 +59,7 @@ public:
     std::forward_list<Architecture> gates;
     std::forward_list<PosNode> waters;
     std::unique_ptr<DeathEffect> deathEffect;  // only while Dead
+    std::unique_ptr<Secrets> secrets;
     ISceneChanger* changer;
 
     // Per-stage images and sound, then the area; places the player at the

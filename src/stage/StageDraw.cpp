@@ -43,13 +43,16 @@ void Stage::Draw() {
     for (const Architecture& gate : gates) gate.Draw(cameraX, cameraY);
     area_view::DrawPlants(backPlants, cameraX, cameraY);
     ForEachInChain(charas, [&](Chara& chara) { chara.Draw(cameraX, cameraY); });
+    secrets->DrawShards(cameraX, cameraY, frameCounter);
     if (deathEffect) deathEffect->Draw(camera.screenX, camera.screenY);
     player->Draw(camera.screenX, camera.screenY, cameraX, cameraY);
     if (speakMarker) DrawSpinningIcon(speakIcon, frameCounter, SpeakIconTurn, camera);
     if (gateMarker) DrawSpinningIcon(gateIcon, frameCounter, GateIconTurn, camera);
     area_view::DrawPlants(frontPlants, cameraX, cameraY);
     area_view::DrawTileWindow(cells, camera.firstRow, camera.firstColumn, cameraX, cameraY);
+    secrets->DrawFalseWalls(cameraX, cameraY);
 
     ForEachInChain(objects, [&](MapObject& object) { object.draw(cameraX, cameraY); });
     if (playState == PlayState::Talk) conversation->Draw(camera.screenX, camera.screenY);
+    secrets->DrawCount(frameCounter);
 }

@@ -8,6 +8,8 @@
 #include "kit/Kit.h"
 #include "kit/LittleEndian.h"
 #include "kit/Places.h"
+#include "state/Finds.h"
+#include "state/FindsFile.h"
 #include "text/Texts.h"
 
 namespace {
@@ -96,6 +98,9 @@ bool Save::Load(int mode) {
         progress = 0;
         MoveToNewGameArea();
         blessingCount = 0;
+        // The file follows at the new game's first save, so backing out
+        // before it leaves the old game's finds to Continue.
+        Finds::GetInstance().Clear();
         return true;
     }
     if (mode != 1) return false;
@@ -130,6 +135,7 @@ bool Save::Load(int mode) {
     areaRow = static_cast<std::int32_t>(read.areaRow);
     areaColumn = static_cast<std::int32_t>(read.areaColumn);
     blessingCount = static_cast<std::int32_t>(read.blessingCount);
+    finds_file::Read();
     return true;
 }
 
@@ -148,6 +154,7 @@ void Save::Write() {
     if (!WriteWholeFile(SavePath(Path), bytes.data(), bytes.size())) {
         ShowError(TextId::SaveWriteFailed);
     }
+    finds_file::Write();
 }
 
 void Save::MoveToNewGameArea() {

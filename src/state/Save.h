@@ -20,8 +20,10 @@ public:
     // Whether the file is there, readable or not: a save the player cannot
     // read is still his, and no new game replaces it unasked.
     static bool Exists();
-    // Mode 0 prepares a new game, mode 1 continues from the file.
+    // Mode 0 prepares a new game (with nothing found), mode 1 continues
+    // from the file and the finds kept beside it.
     bool Load(int mode);
+    // Writes the save, then the finds beside it.
     void Write();
     // All zero when the file cannot be opened.
     LocalTime ReadSaveTime();

@@ -88,7 +88,7 @@ TEST_P(SoundEffect, IsShortCleanPcm) {
 INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect,
                          ::testing::Values("dead", "move", "obj0", "obj1", "obj2", "obj3", "obj4", "magic0",
                                            "magic1", "magic2", "magic3", "walk", "water", "cnv", "cnv2",
-                                           "cnveffect1", "cnveffect2", "select", "yes", "no"),
+                                           "cnveffect1", "cnveffect2", "select", "yes", "no", "shard"),
                          [](const auto& info) { return std::string(info.param); });
 
 struct Decoded {

@@ -102,6 +102,8 @@ std::vector<Expected> EveryPicture() {
         {"eventeffect2.png", 20, 20},
         Grid("deadeffect.png", 120, 120, 3, 1),
         {"deadstar.png", 20, 20},
+        Grid("shard.png", 28, 28, 4, 1),
+        {"crack.png", 60, 60},
         {"end.png", 520, 440},
         {"fin.png", 180, 70},
         {"icon.png", 64, 64},

@@ -25,6 +25,12 @@ std::string Grid(int start = 4, const std::string& row11 = std::string(30, '_'))
     return grid;
 }
 
+// `grid` with the cell at (column, row) drawn as `symbol`.
+std::string Draw(std::string grid, int column, int row, char symbol) {
+    grid[static_cast<std::size_t>(31 * row + column)] = symbol;
+    return grid;
+}
+
 class MapCompilerTest : public GameTest {
 protected:
     // Reads `text` as the source file "area.map"; the errors it raises.
@@ -58,13 +64,47 @@ TEST_F(MapCompilerTest, WritesTheFilesInTheGamesFormats) {
     EXPECT_EQ(ReadFile("data/arc/architecture123.dat"), "5,480,540,0,0,3\r\n");
 }
 
+TEST_F(MapCompilerTest, WritesShardsThenFalseWallsDrawnAsTheFillBesideThem) {
+    std::string grid = Grid();
+    grid = Draw(grid, 0, 12, 'H');   // the grid's edge on its left, deep fill on its right
+    grid = Draw(grid, 1, 12, 'D');
+    grid = Draw(grid, 9, 11, 'H');   // living tops (no plain fill) on both sides, mossy brick below
+    grid = Draw(grid, 9, 12, 'b');
+    grid = Draw(grid, 20, 3, 'H');   // alone in the air
+    grid = Draw(grid, 21, 3, 'H');   // beside a false wall, above a brick
+    grid = Draw(grid, 21, 4, 'B');
+    grid = Draw(grid, 15, 11, '/');  // a slope beside: not a fill, so the stones below are worn
+    grid = Draw(grid, 16, 11, 'H');
+    grid = Draw(grid, 16, 12, '%');
+    ASSERT_TRUE(Read("area 1 2 3\neasy\n" + grid + "shard 20 2\nshard 3 5\nshard 0 12\nhard like easy\n").empty());
+    const std::vector<std::string> errors = Read("area 1 2 4\neasy\n" + Grid() + "shard 5 5\nhard\n" + Grid());
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    std::vector<std::string> writeErrors;
+    ASSERT_TRUE(map_writer::WriteWorld(world_, "data", writeErrors));
+
+    const std::string secrets = ReadFile("data/sec/0/secret123.dat");
+    EXPECT_EQ(secrets,
+              "0,20,2,0\r\n0,3,5,0\r\n0,0,12,0\r\n"
+              "1,20,3,2\r\n1,21,3,6\r\n1,9,11,8\r\n1,16,11,4\r\n1,0,12,18\r\n");
+    EXPECT_EQ(ReadFile("data/sec/1/secret123.dat"), secrets);
+    const std::string area = ReadFile("data/stg/0/area123.dat");
+    EXPECT_NE(area.find("\r\n 20, 20, 20, 20, 20, 20, 20, 20, 20,  0, 20,"), std::string::npos)
+        << "a false wall is open air in the area grid";
+    EXPECT_NE(area.find("\r\n  0, 18,  2,"), std::string::npos);
+
+    EXPECT_EQ(ReadFile("data/sec/0/secret124.dat"), "0,5,5,0\r\n");
+    EXPECT_FALSE(std::filesystem::exists("data/sec/1/secret124.dat")) << "a hard grid drawn anew has its own shards";
+}
+
 TEST_F(MapCompilerTest, ClearsWhatAnEarlierBuildLeft) {
+    WriteFile("data/sec/0/secret999.dat", "stale");
     WriteFile("data/stg/0/area999.dat", "stale");
     WriteFile("data/img/keep.png", "art");
     ASSERT_TRUE(Read("area 0 0 0\neasy\n" + Grid() + "hard like easy\n").empty());
     std::vector<std::string> errors;
     ASSERT_TRUE(map_writer::WriteWorld(world_, "data", errors));
     EXPECT_FALSE(std::filesystem::exists("data/stg/0/area999.dat"));
+    EXPECT_FALSE(std::filesystem::exists("data/sec/0/secret999.dat"));
     EXPECT_TRUE(std::filesystem::exists("data/stg/0/area000.dat"));
     EXPECT_TRUE(std::filesystem::exists("data/img/keep.png"));
 }
@@ -88,6 +128,17 @@ TEST_F(MapCompilerTest, NamesTheLineOfEachMistake) {
         {easy + "hard like easy\nportal 1\n", "area.map:24: unknown word 'portal'"},
         {easy, "area.map: area 1 0 0 has no hard grid"},
         {"area 1 0 0\neasy\n" + Grid() + "easy\n" + Grid() + "hard like easy\n", "area.map:23: this layout is drawn twice"},
+        {"area 1 0 0\nshard 3 4\n", "area.map:2: shards follow the grid they belong to"},
+        {easy + "shard 3\n", "area.map:23: a number is missing"},
+        {easy + "shard 30 4\n", "area.map:23: a shard lies in the grid: column 0 to 29, row 0 to 19"},
+        {easy + "shard 3 -1\n", "area.map:23: a shard lies in the grid: column 0 to 29, row 0 to 19"},
+        {easy + "shard 3 11\n", "area.map:23: a shard hangs in an open cell, not in a solid one"},
+        {easy + "shard 3 19\n", "area.map:23: a shard hangs in an open cell, not in a solid one"},
+        {easy + "shard 3 4\nshard 3 4\n", "area.map:24: two shards hang in one cell"},
+        {easy + "shard 0 0\nshard 1 0\nshard 2 0\nshard 3 0\nshard 4 0\nshard 5 0\nshard 6 0\nshard 7 0\nshard 8 0\n",
+         "area.map:31: an area holds at most 8 shards"},
+        {easy + "shard 3 4\nhard like easy\nshard 5 4\n",
+         "area.map:25: 'hard like easy' keeps the easy shards; draw the hard grid to place others"},
     };
     for (const Case& c : cases) {
         world_ = {};

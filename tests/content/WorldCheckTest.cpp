@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Heights.h"
 #include "MapSource.h"
 #include "MapWriter.h"
 #include "QuietKit.h"
@@ -155,7 +156,9 @@ TEST_F(WorldCheckTest, ASoundWorldPasses) {
 
 TEST_F(WorldCheckTest, FollowsTheStoryFromTheNewGameToTheEnding) {
     Compile();
-    const auto [world, steps, errors] = world_check::CheckAll();
+    const world_check::Checked checked = world_check::CheckAll();
+    const auto& steps = checked.steps;
+    const auto& world = checked.world;
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0], "EASY, progress 0: character 0 in area 0 0 2 (data/cnv/cnv0_0.dat) sets 1");
     EXPECT_EQ(steps[1], "EASY, progress 1: the ending, with character 4 in area 4 0 0");
@@ -194,6 +197,25 @@ TEST_F(WorldCheckTest, FindsWhatTheGameWouldMisread) {
          "data/chr/charaEnding.dat: missing"},
         {"a start inside the floor", [] { Replace("data/stg/0/area400.dat", "210 630", "210 690"); },
          "area 4 0 0 (EASY): the start point is not a safe place to stand"},
+        {"a secret beyond the grid", [] { WriteFile("data/sec/0/secret400.dat", "0,3,4,0\r\n1,30,4,2\r\n"); },
+         "data/sec/0/secret400.dat, record 2: column 0 to 29, row 0 to 19, look 0 to 43"},
+        {"a false wall's look beyond the sheet", [] { WriteFile("data/sec/1/secret001.dat", "1,3,4,44\r\n"); },
+         "data/sec/1/secret001.dat, record 1: column 0 to 29, row 0 to 19, look 0 to 43"},
+        {"a secret of no known kind", [] { WriteFile("data/sec/0/secret001.dat", "2,3,4,0\r\n"); },
+         "data/sec/0/secret001.dat, record 1: kind 2 is neither a shard (0) nor a false wall (1)"},
+        {"a false wall the player cannot pass", [] { WriteFile("data/sec/0/secret001.dat", "1,3,12,2\r\n"); },
+         "data/sec/0/secret001.dat, record 1: a false wall over a cell that is not empty"},
+        {"a shard inside the floor", [] { WriteFile("data/sec/1/secret002.dat", "0,3,11,0\r\n"); },
+         "data/sec/1/secret002.dat, record 1: a shard inside a solid cell"},
+        {"more shards than the finds keep",
+         [] {
+             std::string records;
+             for (int k = 0; k < 9; ++k) records += "0," + std::to_string(k) + ",3,0\r\n";
+             WriteFile("data/sec/0/secret002.dat", records);
+         },
+         "data/sec/0/secret002.dat: more than 8 shards"},
+        {"a secrets file the game never reads", [] { WriteFile("data/sec/0/secrets002.dat", "0,3,4,0\r\n"); },
+         "data/sec/0/secrets002.dat: a name the game never reads"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> errors = CheckShortOfRoutes(c.edit);
@@ -448,6 +470,55 @@ TEST_P(WorldReachTest, FindsWhereThePlayerCannotGoOrGetOut) {
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldReachTest, testing::ValuesIn(ReachCases()),
                          [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
+// Shards over the village square's open floor (row 11): one the player walks
+// through, one a plain jump's arc touches, one only the air jump or the high
+// jump reaches, one out of every reach. The guide's talk takes the story from
+// progress 0 to 4, which grants both. The rules the stages are being reworked
+// to keep (each stage's count, the areas' three heights) only wait.
+TEST_F(WorldCheckTest, FindsWhenEachShardIsTakenAndWhetherItWaits) {
+    sources_["area001.map"] = "area 0 0 1\neasy\n" + Grid(true, false, 20) +
+                              "shard 10 10\nshard 12 9\nshard 14 8\nshard 6 1\nhard like easy\n";
+    scripts_["cnv0_0"] = "0\r\nhello\r\n\r\n\r\n2\r\n4\r\n";
+    scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
+    Compile();
+    const world_check::Checked checked = world_check::CheckAll();
+    const std::vector<std::string> shards(checked.shards.begin(), checked.shards.begin() + 4);
+    EXPECT_EQ(shards, (std::vector<std::string>{
+                          "EASY area 0 0 1, shard 0 (column 10, row 10): area at progress 0, shard at 0",
+                          "EASY area 0 0 1, shard 1 (column 12, row 9): area at progress 0, shard at 0",
+                          "EASY area 0 0 1, shard 2 (column 14, row 8): area at progress 0, shard at 4, later",
+                          "EASY area 0 0 1, shard 3 (column 6, row 1): area at progress 0, shard never reached",
+                      }));
+    EXPECT_TRUE(Has(checked.shards, "HARD stage 0: 4 of 2 shards, 1 later"));
+    EXPECT_EQ(checked.errors, (std::vector<std::string>{
+                                  "EASY area 0 0 1, shard 3 (column 6, row 1): the player's box never touches it, at any progress",
+                                  "HARD area 0 0 1, shard 3 (column 6, row 1): the player's box never touches it, at any progress",
+                              }));
+    EXPECT_TRUE(Has(checked.waiting, "EASY stage 0: 4 shards placed; it holds 2"));
+    EXPECT_TRUE(Has(checked.waiting, "HARD stage 1: 0 shards wait for a later ability"));
+    EXPECT_TRUE(Has(checked.heights, "area 4 0 0: EASY 1 height (rows 11) at progress 4; HARD 1 height (rows 11) at progress 4"));
+    EXPECT_TRUE(Has(checked.waiting, "area 4 0 0, HARD 1 height (rows 11) at progress 4: an area outside the village has at least three"));
+    EXPECT_FALSE(Has(checked.waiting, "area 0 0 1")) << "the village may lie flat";
+}
+
+// Rows stood on, grouped into heights: a stair of one-cell steps is one
+// height however far it climbs; two cells apart make two.
+TEST(StandingHeights, GroupsRowsLessThanTwoCellsApart) {
+    struct Case {
+        std::vector<int> rows;
+        std::vector<std::pair<int, int>> bands;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{11, 11, 11}, {{11, 11}}},
+        {{17, 16}, {{16, 17}}},
+        {{17, 15}, {{15, 15}, {17, 17}}},
+        {{17, 10, 16, 15, 14, 13, 12, 11}, {{10, 17}}},
+        {{3, 9, 8, 17, 13}, {{3, 3}, {8, 9}, {13, 13}, {17, 17}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(heights::Bands(c.rows), c.bands);
+}
+
 // The world the build ships keeps every rule.
 TEST_F(WorldCheckTest, TheShippedWorldPasses) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -456,9 +527,9 @@ TEST_F(WorldCheckTest, TheShippedWorldPasses) {
     GTEST_SKIP() << "the build's own world check covers the shipped world";
 #endif
     LinkRealData();
-    const auto [world, steps, errors] = world_check::CheckAll();
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_FALSE(world.areas.empty());
+    const world_check::Checked checked = world_check::CheckAll();
+    EXPECT_TRUE(checked.errors.empty()) << checked.errors.front();
+    EXPECT_FALSE(checked.world.areas.empty());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ close_game() {
 
 saves=$home/.local/share/verdelune
 stray_in_root() {
-  ls -d /keyconfig.dat /savedata.dat /verdelune.lock /*.tmp 2>/dev/null
+  ls -d /keyconfig.dat /savedata.dat /finds.dat /verdelune.lock /*.tmp 2>/dev/null
 }
 
 echo "== read-only portable folder"

@@ -4,6 +4,7 @@
 
 #include "app/Scene_Game.h"
 #include "scenes/Scene_Title.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 
 namespace replay {
@@ -36,6 +37,7 @@ GameView GameView::Of(BaseScene* scene, int endings) {
     view.deaths = save.blessingCount;
     view.difficulty = save.difficulty;
     view.endings = endings;
+    view.shards = Finds::GetInstance().ShardsFound();
     if (auto* game = dynamic_cast<Scene_Game*>(scene)) {
         const Stage& stage = game->stage();
         view.scene = 1;
@@ -73,15 +75,16 @@ std::optional<double> GameView::Get(const std::string& variable) const {
     if (variable == "deaths") return deaths;
     if (variable == "difficulty") return difficulty;
     if (variable == "endings") return endings;
+    if (variable == "shards") return shards;
     return std::nullopt;
 }
 
 std::string GameView::Describe() const {
     char line[200];
     if (scene == 1) {
-        std::snprintf(line, sizeof line, "Game stage %d area (%d,%d) x %.1f y %.1f %s %s%s progress %d deaths %d",
+        std::snprintf(line, sizeof line, "Game stage %d area (%d,%d) x %.1f y %.1f %s %s%s progress %d deaths %d shards %d",
                       stage, row, column, x, y, ModeName(mode), StateName(state), paused ? " paused" : "",
-                      progress, deaths);
+                      progress, deaths, shards);
     } else if (scene == 0) {
         std::snprintf(line, sizeof line, "Title state %d progress %d", title, progress);
     } else {

@@ -24,14 +24,15 @@ struct GameView {
     int deaths = 0;
     int difficulty = 0;
     int endings = 0;  // times the game asked for the ending scene
+    int shards = 0;   // moon shards found in the whole world
 
-    // Reads the current scene, and the save record.
+    // Reads the current scene, the save record and the finds.
     static GameView Of(BaseScene* scene, int endings);
 
     // The variable a condition names ("x", "mode"); nothing for a name that
     // is not one of the fields above.
     std::optional<double> Get(const std::string& variable) const;
-    // One line: scene, stage and area, position, mode, play state, progress.
+    // One line: scene, stage and area, position, mode, play state, progress, shards.
     std::string Describe() const;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "Driver.h"
 #include "support/ScratchFolder.h"
@@ -131,6 +132,19 @@ TEST(ReplayDriverTest, AWaitThatRunsOutFailsWithTheLineAndThePlace) {
     ASSERT_TRUE(driver.failed());
     EXPECT_EQ(driver.failure().rfind("line 2 (hold Right until x >= 100 within 3): x >= 100 not reached in 3 frames; at Game", 0), 0u)
         << driver.failure();
+}
+
+TEST(ReplayDriverTest, ExpectReadsTheShardsFound) {
+    const replay::Script script = replay::Parse("expect shards 2\n");
+    for (const auto& [found, fails] : {std::pair{2, false}, std::pair{1, true}}) {
+        replay::Driver driver(script);
+        replay::GameView view;
+        view.scene = 1;
+        view.shards = found;
+        while (driver.Next(view)) {
+        }
+        EXPECT_EQ(driver.failed(), fails) << found;
+    }
 }
 
 }  // namespace

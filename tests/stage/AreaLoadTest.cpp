@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST_F(AreaLoadTest, TheStageStartsAtTheSavedAreaStartPointAndWritesTheSave) {
     EXPECT_EQ(stage.CellAt(19, 29).x, 1740);
     EXPECT_EQ(stage.CellAt(19, 29).y, 1140);
     EXPECT_EQ(ReadSave(), (SavedFields{0, 0, 1, 3, 0}));
+    EXPECT_TRUE(Finds::GetInstance().Visited(0, 1, 3));
 }
 
 TEST_F(AreaLoadTest, PlantsFollowTheAreaSeedAndStandOnTheCellAboveTheirBed) {
@@ -144,6 +146,7 @@ TEST_F(AreaLoadTest, AMissingAreaFileLeavesTheStageUntouched) {
     EXPECT_EQ(PositionsOf(stage.backPlants), back);
     EXPECT_EQ(PositionsOf(stage.waters), (Positions{{60, 600}}));
     EXPECT_NE(stage.charas, nullptr);
+    EXPECT_FALSE(Finds::GetInstance().Visited(0, 0, 5));
 }
 
 TEST_F(AreaLoadTest, AnIncompleteAreaFileFailsAfterStoringTheRowsBeforeTheFault) {

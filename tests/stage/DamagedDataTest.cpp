@@ -1,5 +1,5 @@
 // Every file the stage reads from the built data (area files, the character,
-// object and gate lists, pictures and sounds), in turn missing, empty, cut in
+// object, gate and secret lists, pictures and sounds), in turn missing, empty, cut in
 // half or with flipped bytes, with the game scene started in that file's area
 // (a continue into it, on every area of both difficulties, also those no
 // route enters): the stage still starts and plays, a damaged picture draws
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(DamagedDataTest, StagePlaysOnWithAnyOneFileDamaged) {
     std::vector<std::string> files;
-    for (const char* folder : {"stg", "chr", "obj", "arc", "img", "se"}) {
+    for (const char* folder : {"stg", "chr", "obj", "arc", "sec", "img", "se"}) {
         const auto found = data->Files(folder);
         files.insert(files.end(), found.begin(), found.end());
     }

@@ -9,6 +9,7 @@
 #include "kit/DataFile.h"
 #include "stage/SharedTables.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -237,6 +238,8 @@ TEST_F(PlayStateTest, UpBesideACharacterStartsATalkBeforeAnyGateIsLookedAt) {
     Frame();
     EXPECT_EQ(stage.playState, PlayState::Talk);
     EXPECT_EQ(stage.conversation->kind, 11);
+    EXPECT_TRUE(Finds::GetInstance().Met(11));
+    EXPECT_FALSE(Finds::GetInstance().Met(10));
     EXPECT_EQ(stage.charas->mirrored, 0) << "turned to face the player on its left";
     EXPECT_EQ(stage.player->mode, PlayerMode::Stand);
     EXPECT_EQ(stage.player->timer, 0);

@@ -1,4 +1,4 @@
-// The player's two files survive the game being killed at any moment while it
+// The player's files survive the game being killed at any moment while it
 // writes them: each holds exactly the old or the new bytes, and whatever the
 // kill leaves beside them is harmless and gone after the next write.
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "input/KeyPadIn.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 #include "support/GameTest.h"
 
@@ -57,6 +58,9 @@ protected:
         save.areaRow = c.areaRow;
         save.areaColumn = c.areaColumn;
         save.blessingCount = c.blessingCount;
+        // A shard where the player stands, so old and new finds differ too.
+        Finds::GetInstance().Clear();
+        Finds::GetInstance().TakeShard(c.stage, c.areaRow, c.areaColumn, 0);
         save.Write();
         KeyPadIn::GetInstance().keyCode[JumpIndex] = c.jumpKey;
         KeyPadIn::GetInstance().WriteConfig();
@@ -118,11 +122,14 @@ TEST_F(KilledWriterTest, EachFileHoldsTheOldOrTheNewBytesWhereverTheKillLands) {
     WriteBoth(New);
     const std::string newSave = ReadFile(Save::Path);
     const std::string newKeys = ReadFile(KeyPadIn::ConfigPath);
+    const std::string newFinds = ReadFile(Finds::Path);
     WriteBoth(Old);
     const std::string oldSave = ReadFile(Save::Path);
     const std::string oldKeys = ReadFile(KeyPadIn::ConfigPath);
+    const std::string oldFinds = ReadFile(Finds::Path);
     ASSERT_NE(oldSave, newSave);
     ASSERT_NE(oldKeys, newKeys);
+    ASSERT_NE(oldFinds, newFinds);
 
     // One round of writes as this disk takes it: the kills spread over two.
     const auto start = std::chrono::steady_clock::now();
@@ -142,8 +149,10 @@ TEST_F(KilledWriterTest, EachFileHoldsTheOldOrTheNewBytesWhereverTheKillLands) {
         const std::string keys = ReadFile(KeyPadIn::ConfigPath);
         ASSERT_TRUE(save == oldSave || save == newSave) << "torn savedata.dat after kill " << k;
         ASSERT_TRUE(keys == oldKeys || keys == newKeys) << "torn keyconfig.dat after kill " << k;
+        const std::string finds = ReadFile(Finds::Path);
+        ASSERT_TRUE(finds == oldFinds || finds == newFinds) << "torn finds.dat after kill " << k;
         const std::vector<std::string> entries = Entries();
-        leftovers += static_cast<int>(entries.size()) - 2;
+        leftovers += static_cast<int>(entries.size()) - 3;
 
         // Whatever was left beside the files trips neither reader.
         headless().ClearRecords();
@@ -157,10 +166,11 @@ TEST_F(KilledWriterTest, EachFileHoldsTheOldOrTheNewBytesWhereverTheKillLands) {
     RecordProperty("temporaries_left", leftovers);
 
     WriteBoth(New);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{KeyPadIn::ConfigPath, Save::Path}))
+    EXPECT_EQ(Entries(), (std::vector<std::string>{Finds::Path, KeyPadIn::ConfigPath, Save::Path}))
         << "the next write clears what the kills left";
     EXPECT_EQ(ReadFile(Save::Path), newSave);
     EXPECT_EQ(ReadFile(KeyPadIn::ConfigPath), newKeys);
+    EXPECT_EQ(ReadFile(Finds::Path), newFinds);
 }
 
 }  // namespace

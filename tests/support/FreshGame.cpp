@@ -5,6 +5,7 @@
 #include "input/KeyPadIn.h"
 #include "kit/Places.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
@@ -19,6 +20,7 @@ HeadlessKit& StartFreshGame(std::unique_ptr<HeadlessKit> kit) {
     SetAssist({});
     KeyPadIn::GetInstance().Reset();
     Save::GetInstance().Reset();
+    Finds::GetInstance().Clear();
     Music& music = Music::GetInstance();
     music.currentTrack = Music::None;
     music.soundHandle = -1;

@@ -1,5 +1,6 @@
 #include "Legend.h"
 
+#include <string_view>
 #include <utility>
 
 namespace legend {
@@ -22,8 +23,10 @@ constexpr std::pair<char, int> Table[] = {
     {'v', 36}, {'^', 38},          // hazards reaching down and up
     {'>', 40}, {'<', 42},          // hazards reaching right and left
     {'w', 39},                     // hazard reaching up, under water
-    {StartMarker, 0},
+    {StartMarker, 0}, {FalseWall, 0},
 };
+
+constexpr std::string_view PlainFills = "#%BbIo*D&";
 
 }  // namespace
 
@@ -33,5 +36,7 @@ std::optional<int> CodeOf(char symbol) {
     }
     return std::nullopt;
 }
+
+bool IsPlainFill(char symbol) { return PlainFills.find(symbol) != std::string_view::npos; }
 
 }  // namespace legend

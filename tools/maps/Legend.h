@@ -8,7 +8,13 @@
 namespace legend {
 
 inline constexpr char StartMarker = '@';
+// An empty cell drawn as the solid fill beside it: the player passes through.
+inline constexpr char FalseWall = 'H';
+inline constexpr char LookOfLoneFalseWall = '#';
 
 std::optional<int> CodeOf(char symbol);
+
+// A solid cell drawn whole (no top, end or slope): what a false wall may look like.
+bool IsPlainFill(char symbol);
 
 }  // namespace legend

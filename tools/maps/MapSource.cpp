@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "Legend.h"
+#include "stage/TileCode.h"
+#include "state/Finds.h"
 
 namespace map_source {
 namespace {
@@ -50,6 +52,8 @@ private:
             Grid(word == "easy" ? 0 : 1, words);
         } else if (word == "object") {
             Object(words);
+        } else if (word == "shard") {
+            Shard(words);
         } else if (word == "chara") {
             Chara(words);
         } else if (word == "gate") {
@@ -101,6 +105,7 @@ private:
                 return;
             }
             layout = area_->layouts[0];
+            layout.likeEasy = true;
             layout.objects.clear();
             current_ = &layout;
             return;
@@ -143,6 +148,40 @@ private:
         if (area_->stage == 0) Error("the village has no objects");
         if (object.parameter < 0) Error("object parameters are not negative");
         current_->objects.push_back(object);
+    }
+
+    void Shard(std::istringstream& words) {
+        if (!InArea()) return;
+        if (current_ == nullptr) {
+            Error("shards follow the grid they belong to");
+            return;
+        }
+        ShardLine shard;
+        if (!Numbers(words, shard.column, shard.row)) return;
+        if (current_->likeEasy) {
+            Error("'hard like easy' keeps the easy shards; draw the hard grid to place others");
+            return;
+        }
+        if (shard.column < 0 || shard.column >= Columns || shard.row < 0 || shard.row >= Rows) {
+            Error("a shard lies in the grid: column 0 to 29, row 0 to 19");
+            return;
+        }
+        const int code = current_->codes[static_cast<std::size_t>(shard.row)][static_cast<std::size_t>(shard.column)];
+        if (tile::IsSolid(tile::Kind(code))) {
+            Error("a shard hangs in an open cell, not in a solid one");
+            return;
+        }
+        for (const ShardLine& other : current_->shards) {
+            if (other.column == shard.column && other.row == shard.row) {
+                Error("two shards hang in one cell");
+                return;
+            }
+        }
+        if (static_cast<int>(current_->shards.size()) == Finds::ShardsPerArea) {
+            Error("an area holds at most " + std::to_string(Finds::ShardsPerArea) + " shards");
+            return;
+        }
+        current_->shards.push_back(shard);
     }
 
     void Chara(std::istringstream& words) {

@@ -40,13 +40,21 @@ struct ObjectLine {
     int parameter = 0;
 };
 
+// A moon shard hangs in this cell.
+struct ShardLine {
+    int column = 0;
+    int row = 0;
+};
+
 struct Layout {
     bool present = false;
+    bool likeEasy = false;  // drawn as 'hard like easy'
     std::array<std::string, Rows> rows;
     std::array<std::array<int, Columns>, Rows> codes{};
     int startX = 0;
     int startY = 0;
     std::vector<ObjectLine> objects;
+    std::vector<ShardLine> shards;  // numbered in this order
 };
 
 struct AreaSource {

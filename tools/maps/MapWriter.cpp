@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Legend.h"
+
 namespace map_writer {
 namespace {
 
@@ -29,6 +31,29 @@ std::vector<std::string> Lines(const std::vector<Line>& records, Format format) 
     std::vector<std::string> lines;
     for (const Line& record : records) lines.push_back(format(record));
     return lines;
+}
+
+// Record kinds of the secrets file.
+constexpr int ShardRecord = 0;
+constexpr int FalseWallRecord = 1;
+
+std::string SecretLine(int kind, int column, int row, int look) {
+    return std::to_string(kind) + "," + std::to_string(column) + "," + std::to_string(row) + "," +
+           std::to_string(look);
+}
+
+// A false wall wears the fill of its first plain solid neighbour (left, right,
+// above, below), so it matches the wall it hides in.
+int FalseWallLook(const map_source::Layout& layout, int row, int column) {
+    constexpr int Steps[][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const auto& [dr, dc] : Steps) {
+        const int r = row + dr;
+        const int c = column + dc;
+        if (r < 0 || r >= map_source::Rows || c < 0 || c >= map_source::Columns) continue;
+        const char symbol = layout.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        if (legend::IsPlainFill(symbol)) return legend::CodeOf(symbol).value_or(0);
+    }
+    return legend::CodeOf(legend::LookOfLoneFalseWall).value_or(0);
 }
 
 }  // namespace
@@ -64,10 +89,24 @@ std::string GateLine(const map_source::GateLine& gate) {
            std::to_string(gate.areaRow) + "," + std::to_string(gate.areaColumn);
 }
 
+std::vector<std::string> SecretLines(const map_source::Layout& layout) {
+    std::vector<std::string> lines;
+    for (const map_source::ShardLine& shard : layout.shards) {
+        lines.push_back(SecretLine(ShardRecord, shard.column, shard.row, 0));
+    }
+    for (int r = 0; r < map_source::Rows; ++r) {
+        for (int c = 0; c < map_source::Columns; ++c) {
+            if (layout.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != legend::FalseWall) continue;
+            lines.push_back(SecretLine(FalseWallRecord, c, r, FalseWallLook(layout, r, c)));
+        }
+    }
+    return lines;
+}
+
 bool WriteWorld(const map_source::World& world, const std::string& dataDir,
                 std::vector<std::string>& errors) {
     const fs::path data(dataDir);
-    for (const char* folder : {"stg", "chr", "obj", "arc"}) fs::remove_all(data / folder);
+    for (const char* folder : {"stg", "chr", "obj", "arc", "sec"}) fs::remove_all(data / folder);
     bool ok = true;
     for (const map_source::AreaSource& area : world.areas) {
         const std::string digits = Digits(area);
@@ -78,6 +117,10 @@ bool WriteWorld(const map_source::World& world, const std::string& dataDir,
             if (!layout.objects.empty()) {
                 ok &= WriteLines(data / "obj" / level / ("object" + digits + ".dat"),
                                  Lines(layout.objects, ObjectLine), errors);
+            }
+            const std::vector<std::string> secrets = SecretLines(layout);
+            if (!secrets.empty()) {
+                ok &= WriteLines(data / "sec" / level / ("secret" + digits + ".dat"), secrets, errors);
             }
         }
         if (!area.charas.empty()) {

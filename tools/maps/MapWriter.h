@@ -5,8 +5,8 @@
 
 #include "MapSource.h"
 
-// Writes the world into a data folder in the files the game reads: area grids
-// and objects per difficulty, characters and gates shared. The four folders
+// Writes the world into a data folder in the files the game reads: area grids,
+// objects and secrets per difficulty, characters and gates shared. The five folders
 // are emptied first, so an area removed from the sources leaves nothing behind.
 namespace map_writer {
 
@@ -19,5 +19,8 @@ std::vector<std::string> AreaLines(const map_source::Layout& layout);
 std::string CharaLine(const map_source::CharaLine& chara);
 std::string ObjectLine(const map_source::ObjectLine& object);
 std::string GateLine(const map_source::GateLine& gate);
+// The area's secrets: its shards in their order, then its false walls, each
+// with the tile code it is drawn as.
+std::vector<std::string> SecretLines(const map_source::Layout& layout);
 
 }  // namespace map_writer

@@ -97,7 +97,7 @@ Place PlaceAt(const AreaKey& area, double x, double y) {
 class Explorer {
 public:
     Explorer(const world_data::World& world, int difficulty, Graph& graph)
-        : runner_(difficulty), graph_(graph) {
+        : world_(world), difficulty_(difficulty), runner_(difficulty), graph_(graph) {
         for (const auto& [key, area] : world.areas) {
             const world_data::Grid* grid = world_data::FindGrid(world, key, difficulty);
             if (!grid) continue;
@@ -115,6 +115,7 @@ public:
                 runner_.StandingAt(graph_.places[static_cast<std::size_t>(from_)].area,
                                    graph_.xs[static_cast<std::size_t>(from_)],
                                    graph_.ys[static_cast<std::size_t>(from_)], 1);
+            TakeShards(0);
             for (const Start& start : starts) Try(root, start);
         }
     }
@@ -129,6 +130,7 @@ private:
         graph_.ys.push_back(y);
         graph_.moves.emplace_back();
         graph_.passes.emplace_back();
+        graph_.touches.emplace_back();
         queue_.push_back(index);
         return index;
     }
@@ -175,6 +177,33 @@ private:
         }
     }
 
+    // One frame of the move; the shards the player's box takes on it are
+    // recorded, but not on the frame it dies.
+    Frame Step(const Keys& keys, const Flight& flight) {
+        const Frame frame = runner_.Step(keys);
+        if (frame == Frame::Goes) TakeShards(flight.level);
+        return frame;
+    }
+
+    void TakeShards(int level) {
+        const auto area = world_.areas.find(runner_.Area());
+        if (area == world_.areas.end()) return;
+        const auto& shards = area->second.shards[static_cast<std::size_t>(difficulty_)];
+        for (std::size_t k = 0; k < shards.size(); ++k) {
+            if (!Takes(runner_.X(), runner_.Y(), shards[k])) continue;
+            const Touch touch{area->first, static_cast<int>(k), level};
+            auto& touches = graph_.touches[static_cast<std::size_t>(from_)];
+            const auto same = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) {
+                return t.area == touch.area && t.shard == touch.shard;
+            });
+            if (same == touches.end()) {
+                touches.push_back(touch);
+            } else {
+                same->level = std::min(same->level, level);
+            }
+        }
+    }
+
     void Try(const State& root, const Start& start) {
         State from = root;
         if (start.direction != 0) from.facing = start.direction > 0 ? 1 : 0;
@@ -187,14 +216,14 @@ private:
         flight.cutShort = start.launch == Launch::PlainJump;
         flight.uses = start.launch == Launch::HighJump || start.launch == Launch::Dash ? 1 : 0;
         for (int i = 0; i < start.runUp; ++i) {
-            if (runner_.Step(Keys{start.direction}) == Frame::Dies) return Died(flight);
+            if (Step(Keys{start.direction}, flight) == Frame::Dies) return Died(flight);
             if (!runner_.Grounded()) return;  // walked off: a walk covers it
         }
         Keys press{start.direction};
         switch (start.launch) {
             case Launch::Walk:
                 for (int i = 0; i < StepsPerCell && runner_.Grounded(); ++i) {
-                    if (runner_.Step(Keys{start.direction}) == Frame::Dies) return Died(flight);
+                    if (Step(Keys{start.direction}, flight) == Frame::Dies) return Died(flight);
                 }
                 return Fly(flight, Keys{});
             case Launch::Jump:
@@ -261,7 +290,7 @@ private:
             }
             const AreaKey area = runner_.Area();
             const double y = runner_.Y();
-            if (runner_.Step(keys) == Frame::Dies) return Died(flight);
+            if (Step(keys, flight) == Frame::Dies) return Died(flight);
             if (runner_.Area() != area) flight.passed.push_back(runner_.Area());
             falling = runner_.Y() > y;
             landed = landed || runner_.Grounded();
@@ -286,6 +315,8 @@ private:
         }
     }
 
+    const world_data::World& world_;
+    int difficulty_;
     Runner runner_;
     Graph& graph_;
     std::deque<int> queue_;
@@ -293,6 +324,13 @@ private:
 };
 
 }  // namespace
+
+bool Takes(double x, double y, const world_data::Shard& shard) {
+    constexpr double HalfBox = Cell / 2;
+    const double dx = shard.column * Cell + Cell / 2 - x;
+    const double dy = shard.row * Cell + Cell / 2 - y;
+    return -HalfBox <= dx && dx < HalfBox && -HalfBox <= dy && dy < HalfBox;
+}
 
 std::optional<int> Graph::Find(const Place& place) const {
     const auto found = index.find(place);

@@ -37,6 +37,18 @@ struct Move {
     bool plain = false;
 };
 
+// A moon shard the player's box takes on a move from a place: standing, on
+// the way, or in the air; `level` is the lowest ability level that does it.
+struct Touch {
+    world_data::AreaKey area;
+    int shard = 0;  // its place in the area's list
+    int level = 0;
+};
+
+// The player's box, centred on its position, takes a shard when it holds the
+// shard's centre: the closest any pickup box may ask for.
+bool Takes(double x, double y, const world_data::Shard& shard);
+
 struct Graph {
     std::vector<Place> places;
     std::vector<double> xs;  // where the moves from each place start
@@ -44,6 +56,7 @@ struct Graph {
     std::vector<std::vector<Move>> moves;
     // Areas a move passes through without standing there, by place.
     std::vector<std::vector<std::pair<world_data::AreaKey, int>>> passes;
+    std::vector<std::vector<Touch>> touches;  // by place
     std::map<world_data::AreaKey, int> starts;  // the start point's place of each area
     std::map<Place, int> index;
 

@@ -158,4 +158,12 @@ Chain Follow(const world_data::World& world, std::vector<std::string>& steps, st
     return chain;
 }
 
+std::vector<int> Progresses(const std::vector<Talk>& talks) {
+    std::vector<int> progresses;
+    for (const Talk& talk : talks) {
+        if (progresses.empty() || progresses.back() != talk.progress) progresses.push_back(talk.progress);
+    }
+    return progresses;
+}
+
 }  // namespace story_chain

@@ -44,6 +44,10 @@ public:
     virtual bool CanTalk(int difficulty, int progress, const world_data::AreaKey& area, int chara) const = 0;
 };
 
+// The progress values the story passes through on one difficulty, in order,
+// each once.
+std::vector<int> Progresses(const std::vector<Talk>& talks);
+
 // Checks the chain on both difficulties; `steps` receives one line per step.
 // Returns the talks that move the story, as far as the chain goes.
 Chain Follow(const world_data::World& world, std::vector<std::string>& steps, std::vector<std::string>& errors,

@@ -19,8 +19,6 @@ using world_data::Cell;
 constexpr int MostNamedPlaces = 3;  // per area and message
 constexpr int VillageStage = 0;
 
-int LevelAt(int progress) { return std::clamp(progress / 2, 0, move_graph::Levels - 1); }
-
 bool Overlaps(int from, int to, int left, int right) { return from <= right && left <= to; }
 
 struct GateUse {
@@ -29,6 +27,8 @@ struct GateUse {
 };
 
 }  // namespace
+
+int LevelAt(int progress) { return std::clamp(progress / 2, 0, move_graph::Levels - 1); }
 
 // The moves of one difficulty with the gates usable from each place.
 class Routes {
@@ -231,6 +231,16 @@ const std::vector<bool>& Reach::Reached(int difficulty, int progress) const {
         found = reached_.emplace(key, routes.ReachedFrom(newGame, progress)).first;
     }
     return found->second;
+}
+
+const move_graph::Graph* Reach::Moves(int difficulty) const {
+    const auto& routes = routes_[static_cast<std::size_t>(difficulty)];
+    return routes ? &routes->graph() : nullptr;
+}
+
+std::set<AreaKey> Reach::AreasReached(int difficulty, int progress) const {
+    if (!routes_[static_cast<std::size_t>(difficulty)]) return {};
+    return routes_[static_cast<std::size_t>(difficulty)]->AreasOf(Reached(difficulty, progress), progress);
 }
 
 bool Reach::CanTalk(int difficulty, int progress, const AreaKey& area, int chara) const {

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "MoveGraph.h"
 #include "StoryChain.h"
 #include "WorldData.h"
 
@@ -24,6 +26,9 @@ namespace story_reach {
 
 class Routes;
 
+// The ability level a progress grants: progress / 2, at most 4.
+int LevelAt(int progress);
+
 class Reach : public story_chain::TalkReach {
 public:
     explicit Reach(const world_data::World& world);
@@ -33,9 +38,14 @@ public:
                  int chara) const override;
     void CheckChain(const story_chain::Chain& chain, std::vector<std::string>& errors) const;
 
-private:
+    // The moves of one difficulty; nullptr when it has no new game's area.
+    const move_graph::Graph* Moves(int difficulty) const;
+    // The places of Moves(difficulty) the player reaches from a new game at `progress`.
     const std::vector<bool>& Reached(int difficulty, int progress) const;
+    // The areas the player stands in or passes through at `progress`.
+    std::set<world_data::AreaKey> AreasReached(int difficulty, int progress) const;
 
+private:
     const world_data::World& world_;
     std::vector<std::unique_ptr<Routes>> routes_;  // by difficulty
     mutable std::map<std::pair<int, int>, std::vector<bool>> reached_;

@@ -1,5 +1,7 @@
 #include "WorldCheck.h"
 
+#include "Heights.h"
+#include "ShardReach.h"
 #include "StartReach.h"
 #include "StoryChain.h"
 #include "StoryReach.h"
@@ -7,6 +9,30 @@
 #include "WorldRules.h"
 
 namespace world_check {
+namespace {
+
+// Rules the stages are being reworked to keep. Until one is turned on here,
+// its faults are listed as waiting and do not fail the check.
+constexpr bool ThreeHeightsOutsideTheVillage = false;
+constexpr bool EachStageHoldsItsShards = false;
+constexpr bool TwoLaterShardsInStagesBeforeTheLast = false;
+
+std::vector<std::string>& Kept(bool on, Checked& checked) { return on ? checked.errors : checked.waiting; }
+
+void Survey(const story_reach::Reach& reach, const story_chain::Chain& chain, Checked& checked) {
+    const heights::Measures measures = heights::MeasureAll(checked.world, reach, chain);
+    for (const auto& [area, measure] : measures) checked.heights.push_back(heights::Describe(area, measure));
+    heights::CheckThree(measures, Kept(ThreeHeightsOutsideTheVillage, checked));
+
+    const std::vector<shard_reach::Found> found = shard_reach::Survey(checked.world, reach, chain);
+    for (const shard_reach::Found& shard : found) checked.shards.push_back(shard_reach::Describe(shard));
+    for (const std::string& total : shard_reach::Totals(found)) checked.shards.push_back(total);
+    shard_reach::CheckReachable(found, checked.errors);
+    shard_reach::CheckCounts(found, Kept(EachStageHoldsItsShards, checked));
+    shard_reach::CheckLater(found, Kept(TwoLaterShardsInStagesBeforeTheLast, checked));
+}
+
+}  // namespace
 
 Checked CheckAll() {
     Checked checked;
@@ -18,6 +44,7 @@ Checked CheckAll() {
     const story_reach::Reach reach(checked.world);
     const story_chain::Chain chain = story_chain::Follow(checked.world, checked.steps, checked.errors, &reach);
     reach.CheckChain(chain, checked.errors);
+    Survey(reach, chain, checked);
     return checked;
 }
 

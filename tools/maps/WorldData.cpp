@@ -9,6 +9,7 @@
 #include "kit/DataFile.h"
 #include "stage/AreaFile.h"
 #include "stage/TileCode.h"
+#include "state/Finds.h"
 
 namespace world_data {
 namespace {
@@ -127,6 +128,36 @@ void EachFile(const std::string& folder, const std::string& stem, std::vector<st
 
 Chara ToChara(const std::array<int, 4>& f) { return Chara{f[0], f[1], f[2], f[3]}; }
 
+// Secret records: KIND,COLUMN,ROW,LOOK.
+constexpr int ShardRecord = 0;
+constexpr int FalseWallRecord = 1;
+
+// The game skips a record out of range; here it is a fault, as are a shard
+// inside a solid cell, a false wall over a cell that is not empty (the player
+// would not pass) and a shard beyond what the finds file keeps for an area.
+void ReadSecrets(const std::string& path, const Grid* grid, std::vector<Shard>& shards,
+                 std::vector<std::string>& errors) {
+    int record = 0;
+    for (const auto& [kind, column, row, look] : Records<4>(path, errors)) {
+        const std::string where = path + ", record " + std::to_string(++record) + ": ";
+        if (column < 0 || column >= Columns || row < 0 || row >= Rows || !tile::IsValidCode(look)) {
+            errors.push_back(where + "column 0 to 29, row 0 to 19, look 0 to 43");
+        } else if (kind == ShardRecord) {
+            if (grid && tile::IsSolid(tile::Kind(grid->Code(row, column)))) {
+                errors.push_back(where + "a shard inside a solid cell");
+            }
+            shards.push_back(Shard{column, row});
+        } else if (kind != FalseWallRecord) {
+            errors.push_back(where + "kind " + std::to_string(kind) + " is neither a shard (0) nor a false wall (1)");
+        } else if (grid && grid->Code(row, column) != tile::Empty) {
+            errors.push_back(where + "a false wall over a cell that is not empty");
+        }
+    }
+    if (static_cast<int>(shards.size()) > Finds::ShardsPerArea) {
+        errors.push_back(path + ": more than " + std::to_string(Finds::ShardsPerArea) + " shards");
+    }
+}
+
 }  // namespace
 
 std::optional<AreaKey> KeyOf(const std::string& name, const std::string& stem) {
@@ -167,6 +198,12 @@ World Load(std::vector<std::string>& errors) {
             if (std::get<0>(key) == 0) errors.push_back(path + ": the village (stage 0) has no objects");
             auto& list = world.areas[key].objects[static_cast<std::size_t>(d)];
             for (const auto& f : Records<3>(path, errors)) list.push_back(Object{f[0], f[1], f[2]});
+        });
+    }
+    for (int d = 0; d < 2; ++d) {
+        EachFile("data/sec/" + std::to_string(d), "secret", errors, [&](const AreaKey& key, const std::string& path) {
+            Area& area = world.areas[key];
+            ReadSecrets(path, FindGrid(world, key, d), area.shards[static_cast<std::size_t>(d)], errors);
         });
     }
     EachFile("data/chr", "chara", errors, [&](const AreaKey& key, const std::string& path) {

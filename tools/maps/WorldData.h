@@ -49,10 +49,17 @@ struct Object {
     int parameter = 0;
 };
 
+// A moon shard, centred in its cell; its number is its place in the list.
+struct Shard {
+    int column = 0;
+    int row = 0;
+};
+
 struct Area {
     std::array<bool, 2> present{};
     std::array<Grid, 2> grids;                  // by difficulty
     std::array<std::vector<Object>, 2> objects;  // by difficulty
+    std::array<std::vector<Shard>, 2> shards;    // by difficulty
     std::vector<Chara> charas;
     std::vector<Gate> gates;
 };
@@ -62,7 +69,7 @@ struct World {
     std::vector<Chara> endingCharas;
 };
 
-// Reads every file under ./data/stg, chr, obj and arc. Lines must end in
+// Reads every file under ./data/stg, chr, obj, arc and sec. Lines must end in
 // CR LF, fit the game's line buffer and parse completely; names must be ones
 // the game can ask for.
 World Load(std::vector<std::string>& errors);

@@ -1,17 +1,35 @@
 // Checks the compiled world in <data folder>/.. : every file readable by the
-// game, every area joined and reachable as the story needs.
-//   world_check <folder holding data/> [--story]
+// game, every area joined and reachable as the story needs, every shard
+// within reach.
+//   world_check <folder holding data/> [--story] [--heights] [--shards]
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "WorldCheck.h"
 #include "QuietKit.h"
 
+namespace {
+
+void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: world_check <folder holding data/> [--story]\n";
+    const std::set<std::string> known{"--story", "--heights", "--shards"};
+    std::set<std::string> shown;
+    for (int i = 2; i < argc; ++i) shown.insert(argv[i]);
+    const bool usable = argc >= 2 && std::all_of(shown.begin(), shown.end(), [&](const std::string& option) {
+                            return known.count(option) > 0;
+                        });
+    if (!usable) {
+        std::cerr << "usage: world_check <folder holding data/> [--story] [--heights] [--shards]\n";
         return 2;
     }
     std::error_code failed;
@@ -22,11 +40,11 @@ int main(int argc, char** argv) {
     }
     // The moving objects and the trial player play sounds.
     InstallKit(std::make_unique<QuietKit>());
-    const bool showStory = argc > 2 && std::string(argv[2]) == "--story";
     const world_check::Checked checked = world_check::CheckAll();
-    if (showStory) {
-        for (const std::string& step : checked.steps) std::cout << step << '\n';
-    }
+    if (shown.count("--story")) Print(checked.steps);
+    if (shown.count("--heights")) Print(checked.heights);
+    if (shown.count("--shards")) Print(checked.shards);
+    for (const std::string& fault : checked.waiting) std::cerr << "world, not yet enforced: " << fault << '\n';
     for (const std::string& error : checked.errors) std::cerr << "world: " << error << '\n';
     return checked.errors.empty() ? 0 : 1;
 }
