@@ -260,9 +260,9 @@ def message_box(out):
 
 
 def pause_panel(out):
-    # Behind the pause menu, from its emblem to a line below its last item, with
-    # room for the longest line of either language.
-    save(panel(440, 290), out, 'pausepanel.png')
+    # Behind the pause menu, from its emblem to a line below the shards' count
+    # under its items, with room for the longest line of either language.
+    save(panel(440, 350), out, 'pausepanel.png')
 
 
 def transition_tile(out):

@@ -7,20 +7,27 @@
 #include "kit/Places.h"
 #include "scenes/AssistNotice.h"
 #include "scenes/MenuCursor.h"
+#include "scenes/ShardCounts.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 #include "text/Texts.h"
 
 namespace {
 
-enum Item { ResumeItem = 0, ToTitleItem = 1, QuitItem = 2, ItemCount = 3 };
+// The map comes last, so the three items the game always had keep their
+// places and their keys.
+enum Item { ResumeItem = 0, ToTitleItem = 1, QuitItem = 2, MapItem = 3, ItemCount = 4 };
 
 constexpr std::array<TextId, ItemCount> ItemTexts{TextId::PauseResume, TextId::PauseSaveToTitle,
-                                                  TextId::PauseSaveAndQuit};
+                                                  TextId::PauseSaveAndQuit, TextId::PauseMap};
 constexpr int FirstItemY = 270;
 constexpr int ItemSpacing = 30;
+// The shards stand apart under the items, and the assist's line under them.
+constexpr int ShardsY = FirstItemY + ItemSpacing * ItemCount + 10;
+constexpr int AssistY = ShardsY + 25;
 constexpr int ShadeAlpha = 192;
-// The panel reaches from above the emblem to a line below the last item, so
-// one more line fits under them.
+// The panel reaches from above the emblem to a line below the shards, so one
+// more line fits under them.
 constexpr int PanelX = 180, PanelY = 105;
 
 std::string SaveTimeText(const LocalTime& time) {
@@ -46,14 +53,23 @@ PauseMenu::~PauseMenu() {
 }
 
 PauseResult PauseMenu::Update() {
+    if (map_) {
+        // The press that leaves the map is spent on it, not on the menu.
+        if (!map_->Update()) map_.reset();
+        return PauseResult::Stay;
+    }
     if (MoveMenuCursor(cursor_, ItemCount)) kit().PlaySound(selectSound_, false);
     if (DecidePressed()) return Decide();
     if (CancelPressed()) return PauseResult::Resume;
     return PauseResult::Stay;
 }
 
-PauseResult PauseMenu::Decide() const {
+PauseResult PauseMenu::Decide() {
     if (cursor_ == ResumeItem) return PauseResult::Resume;
+    if (cursor_ == MapItem) {
+        map_ = std::make_unique<MapScreen>();
+        return PauseResult::Stay;
+    }
     Save::GetInstance().Write();
     if (cursor_ == ToTitleItem) return PauseResult::ToTitle;
     kit().PostClose();
@@ -64,6 +80,10 @@ void PauseMenu::Draw() const {
     kit().SetBlend(BlendMode::Alpha, ShadeAlpha);
     kit().DrawBox(0, 0, 800, 600, black_, true);
     kit().SetBlend(BlendMode::None, 0);
+    if (map_) {
+        map_->Draw();
+        return;
+    }
     // Its own panel keeps the texts apart from a talk box or anything else
     // the stage shows under them.
     kit().DrawImage(PanelX, PanelY, panel_, true);
@@ -78,7 +98,11 @@ void PauseMenu::Draw() const {
         DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
                     Text(ItemTexts[item]));
     }
-    DrawAssistNotice(FirstItemY + ItemSpacing * ItemCount, white_);
+    const int stage = Save::GetInstance().stage;
+    DrawCentred(ShardsY, white_,
+                FormattedText(TextId::PauseShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage),
+                              ShardsFoundInWorld(), Finds::ShardsInWorld));
+    DrawAssistNotice(AssistY, white_);
 }
 
 void PauseMenu::DrawCentred(int y, Color color, const std::string& text) const {

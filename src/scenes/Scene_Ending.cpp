@@ -6,8 +6,10 @@
 #include "stage/AreaFile.h"
 #include "stage/AreaLists.h"
 #include "stage/Chain.h"
+#include "scenes/ShardCounts.h"
 #include "stage/SharedTables.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
@@ -33,9 +35,13 @@ constexpr int PictureFadeEnd = 600;
 constexpr int MarkFadeEnd = 780;
 constexpr int CountDelay = 120;
 constexpr int PictureX = 50, PictureY = 80;
+constexpr int PictureWidth = 520, PictureHeight = 440;
 constexpr int MarkX = 600, MarkY = 100;
 constexpr int CountX = 600, CountY = 180;
-constexpr int AssistMarkY = CountY + 24;
+constexpr int ShardsY = CountY + 24;
+constexpr int AssistMarkY = ShardsY + 24;
+constexpr int AllShardsY = PictureY + PictureHeight + 20;  // under the picture, centred on it
+constexpr int PictureCentreX = PictureX + PictureWidth / 2;
 
 }  // namespace
 
@@ -48,6 +54,9 @@ Scene_Ending::Scene_Ending(ISceneChanger* changer)
       conversation(std::make_unique<Conversation>()) {
     blessingText = FormattedText(TextId::BlessingsFormat, Save::GetInstance().blessingCount);
     if (CurrentAssist().AnyOn()) assistMark = Text(TextId::EndingAssistUsed);
+    const int shards = ShardsFoundInWorld();
+    shardsText = FormattedText(TextId::ShardsFormat, shards, Finds::ShardsInWorld);
+    if (shards == Finds::ShardsInWorld) allShardsLine = Text(TextId::EndingAllShards);
     conversation->StartFile(DataPath("cnv/cnvEnding1.dat"), true, true, true, true, 4, false,
                             false);
 
@@ -194,5 +203,10 @@ void Scene_Ending::DrawShowCount() {
     kit().DrawImage(PictureX, PictureY, background, false);
     kit().DrawImage(MarkX, MarkY, finImage, true);
     kit().DrawTextEdge(CountX, CountY, black, 0, blessingText);
+    kit().DrawTextEdge(CountX, ShardsY, black, 0, shardsText);
     if (!assistMark.empty()) kit().DrawTextEdge(CountX, AssistMarkY, black, 0, assistMark);
+    if (!allShardsLine.empty()) {
+        kit().DrawTextEdge(PictureCentreX - kit().TextWidth(allShardsLine) / 2, AllShardsY, black, 0,
+                           allShardsLine);
+    }
 }

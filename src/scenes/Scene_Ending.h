@@ -15,7 +15,8 @@
 
 // The last scene: the village tableau with a closing conversation, a fade to
 // white, an epilogue in black text, the closing picture and the count of
-// blessings received, marked when an assist helped.
+// blessings received, marked when an assist helped, with the moon shards
+// found and, when every one was, a closing line under the picture.
 class Scene_Ending : public BaseScene {
 public:
     enum class EndingPhase { Tableau = 0, ClosingText = 1, EndPicture = 2, ShowCount = 3 };
@@ -36,6 +37,9 @@ public:
     std::string blessingText;
     // Under the count, when any assist was on as the ending began; else empty.
     std::string assistMark;
+    std::string shardsText;
+    // Under the picture, when every shard was found; else empty.
+    std::string allShardsLine;
     std::unique_ptr<Player> player;
     area_view::CellGrid cells;
     std::unique_ptr<Chara> charas;

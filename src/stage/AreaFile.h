@@ -19,6 +19,7 @@ std::string AreaPath(int difficulty, int stage, int row, int column);
 std::string CharaPath(int stage, int row, int column);
 std::string ObjectPath(int difficulty, int stage, int row, int column);
 std::string GatePath(int stage, int row, int column);
+// The shards and false walls hidden in an area, per difficulty.
 std::string SecretPath(int difficulty, int stage, int row, int column);
 
 // Reads a line the way scanf reads "%d %d" (the start point).

@@ -83,10 +83,24 @@ enum class TextId {
     PauseSaveToTitle,
     PauseSaveAndQuit,
     PauseAssistOn,
+    PauseMap,
+    PauseShardsFormat,
+
+    // The map screen.
+    MapTitleFormat,
+    MapHelp,
+    StageVillage,
+    StageMountain,
+    StageForest,
+    StageRuins,
+    StageTower,
+    // The map and the ending: the moon shards found of those there are.
+    ShardsFormat,
 
     // The ending.
     BlessingsFormat,
     EndingAssistUsed,
+    EndingAllShards,
 
     // Message boxes: captions, messages and buttons.
     ErrorCaption,

@@ -83,9 +83,21 @@ constexpr TextEntry Entries[] = {
     {TextId::PauseSaveToTitle, "Save and return to the title"},
     {TextId::PauseSaveAndQuit, "Save and quit"},
     {TextId::PauseAssistOn, "Assist on"},
+    {TextId::PauseMap, "Map"},
+    {TextId::PauseShardsFormat, "Moon shards: %d / %d here, %d / %d in all"},
+
+    {TextId::MapTitleFormat, "Map: %s"},
+    {TextId::MapHelp, "←→: other lands   Cancel key: back"},
+    {TextId::StageVillage, "The Village of Verdelune"},
+    {TextId::StageMountain, "The Mountain Cave"},
+    {TextId::StageForest, "The Forest of Winds"},
+    {TextId::StageRuins, "The Sunken Ruins"},
+    {TextId::StageTower, "The Moon Tower"},
+    {TextId::ShardsFormat, "Moon shards: %d / %d"},
 
     {TextId::BlessingsFormat, "Times revived: %d"},
     {TextId::EndingAssistUsed, "Assist used"},
+    {TextId::EndingAllShards, "The moon is whole again."},
 
     {TextId::ErrorCaption, "Error"},
     {TextId::ConfirmCaption, "Confirm"},

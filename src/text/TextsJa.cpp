@@ -79,9 +79,21 @@ constexpr TextEntry Entries[] = {
     {TextId::PauseSaveToTitle, "セーブしてタイトルに戻る"},
     {TextId::PauseSaveAndQuit, "セーブしてゲームを終了する"},
     {TextId::PauseAssistOn, "アシスト使用中"},
+    {TextId::PauseMap, "地図"},
+    {TextId::PauseShardsFormat, "月のかけら %d / %d　全部で %d / %d"},
+
+    {TextId::MapTitleFormat, "地図 ― %s"},
+    {TextId::MapHelp, "←→: ほかの土地   キャンセルキー: もどる"},
+    {TextId::StageVillage, "ヴェルデリューヌの村"},
+    {TextId::StageMountain, "山の洞窟"},
+    {TextId::StageForest, "風の森"},
+    {TextId::StageRuins, "湖に沈んだ遺跡"},
+    {TextId::StageTower, "月の塔"},
+    {TextId::ShardsFormat, "月のかけら %d / %d"},
 
     {TextId::BlessingsFormat, "加護を受けた回数: %d回"},
     {TextId::EndingAssistUsed, "アシスト使用"},
+    {TextId::EndingAllShards, "月は ふたたび 満ちた"},
 
     {TextId::ErrorCaption, "エラー"},
     {TextId::ConfirmCaption, "確認"},

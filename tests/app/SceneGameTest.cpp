@@ -105,7 +105,8 @@ TEST_F(SceneGameTest, BackToTitleAsksForTheTitleAndKeepsTheMenuShown) {
 
 TEST_F(SceneGameTest, QuitPostsTheCloseAndLeavesTheMenuOpen) {
     Update({{ButtonId::Pause, 1}});
-    Update({{ButtonId::Up, 1}, {ButtonId::Enter, 1}});
+    Update({{ButtonId::Down, 1}});
+    Update({{ButtonId::Down, 1}, {ButtonId::Enter, 1}});
     EXPECT_NE(headless().ProcessMessages(), 0);
     EXPECT_TRUE(changer_.requests.empty());
     EXPECT_TRUE(game_->paused());

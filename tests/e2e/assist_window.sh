@@ -36,14 +36,14 @@ settings=settings.ini  # a portable copy keeps its files beside it
 light() { convert "$1" -crop "$2" +repage -colorspace gray -threshold 90% -format '%[fx:mean]' info:; }
 dark() { awk -v m="$(convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -format '%[fx:mean]' info:)" 'BEGIN { print 1 - m }'; }
 
-# The pause menu's line, white on the shaded stage below its last item; the
+# The pause menu's line, white on the shaded stage below the shards' line; the
 # shade leaves nothing of the stage that light.
-pause_line=300x20+250+358
-# The ending's count and the mark under it, black on the white beside the
-# closing picture, with white below them.
+pause_line=300x20+250+423
+# The ending's count and the mark under it (under the shards' count), black
+# on the white beside the closing picture, with white below them.
 count=190x18+600+180
-mark=190x18+600+204
-below=190x60+605+250
+mark=190x18+600+228
+below=190x60+605+274
 count_shown() { less 0.02 "$(dark "$1" "$count")" && less 0.99 "$(mean "$1" "$below")"; }
 
 echo "== the assist page"

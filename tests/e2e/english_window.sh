@@ -36,7 +36,7 @@ TalkBox=316x90+238+103
 talk_box_on() { less "$(mean "$1" 280x40+256+120)" 0.5; }
 # The pause menu's panel, with the line of the save's time blacked out: the
 # time is the moment the game saved.
-PausePanel=440x290+180+105
+PausePanel=440x350+180+105
 pause_panel_like_expected() {
   convert "$1" -crop "$PausePanel" +repage -fill black -draw "rectangle 0,113 439,137" \
     "$shots/09-pause-panel.png" && like_expected english-pause-talk "$shots/09-pause-panel.png"

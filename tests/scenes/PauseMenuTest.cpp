@@ -14,6 +14,7 @@
 
 #include "input/KeyPadIn.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Save.h"
 #include "text/Language.h"
 #include "support/GameTest.h"
@@ -22,14 +23,16 @@
 namespace {
 
 const std::vector<std::string> Items = {"ゲーム再開", "セーブしてタイトルに戻る",
-                                        "セーブしてゲームを終了する"};
+                                        "セーブしてゲームを終了する", "地図"};
+constexpr int ShardsLineY = 400;
 
 class PauseMenuTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         WritePng("data/img/pause.png", 70, 40);
-        WritePng("data/img/pausepanel.png", 440, 290);
+        WritePng("data/img/pausepanel.png", 440, 350);
+        WritePng("data/img/mappanel.png", 760, 560);
         WriteWav("data/se/select.wav");
     }
     void TearDown() override {
@@ -62,7 +65,7 @@ protected:
 
     int HighlightedItem() {
         int highlighted = -1;
-        for (int item = 0; item < 3; ++item) {
+        for (int item = 0; item < 4; ++item) {
             const auto text = TextAt(270 + 30 * item);
             if (text && text->color == headless().GetColor(255, 255, 255)) highlighted = item;
         }
@@ -82,7 +85,7 @@ TEST_F(PauseMenuTest, CursorWrapsBothWaysWithTheSelectSound) {
     Open();
     EXPECT_EQ(HighlightedItem(), 0);
     EXPECT_EQ(Press({ButtonId::Up}), PauseResult::Stay);
-    EXPECT_EQ(HighlightedItem(), 2);
+    EXPECT_EQ(HighlightedItem(), 3);
     EXPECT_EQ(SelectSounds(), 1);
     Press({ButtonId::Down});
     EXPECT_EQ(HighlightedItem(), 0);
@@ -125,8 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                                PauseResult::Resume, false, false},
                     ChoiceCase{"PauseCancelsWithoutSaving", {{B::Up}, {B::Pause}},
                                PauseResult::Resume, false, false},
-                    ChoiceCase{"QuitSavesThenCloses", {{B::Up}, {B::Enter}}, PauseResult::Quit,
-                               true, true}),
+                    ChoiceCase{"QuitSavesThenCloses", {{B::Down}, {B::Down}, {B::Enter}},
+                               PauseResult::Quit, true, true},
+                    ChoiceCase{"MapNeitherSavesNorLeaves", {{B::Up}, {B::Jump}}, PauseResult::Stay,
+                               false, false},
+                    ChoiceCase{"CancelOnTheMapKeepsThePause", {{B::Up}, {B::Jump}, {B::Pause}},
+                               PauseResult::Stay, false, false}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(PauseMenuTest, OverlayShadesTheStageAndCentresItsTexts) {
@@ -157,7 +164,7 @@ TEST_F(PauseMenuTest, OverlayShadesTheStageAndCentresItsTexts) {
     EXPECT_EQ(difficulty->edge, 0u);
     EXPECT_EQ(TextAt(200)->text, "セーブ日時");
     EXPECT_EQ(TextAt(220)->text, "セーブファイルの取得に失敗しました");
-    for (int item = 0; item < 3; ++item) EXPECT_EQ(TextAt(270 + 30 * item)->text, Items[item]);
+    for (int item = 0; item < 4; ++item) EXPECT_EQ(TextAt(270 + 30 * item)->text, Items[item]);
 
     Save::GetInstance().difficulty = 1;
     EXPECT_EQ(TextAt(170)->text, "難易度：HARD");
@@ -193,7 +200,7 @@ TEST_F(PauseMenuTest, OneLineSaysSoWhileAnyAssistIsOn) {
             }
         }
         if (!c.line) {
-            EXPECT_EQ(lowestOther, 330) << "nothing below the last item";
+            EXPECT_EQ(lowestOther, ShardsLineY) << "nothing below the shards";
             continue;
         }
         ASSERT_EQ(lines.size(), 1u) << c.line;
@@ -208,9 +215,9 @@ TEST_F(PauseMenuTest, OneLineSaysSoWhileAnyAssistIsOn) {
 }
 
 // The menu stands on a panel of its own, so it reads over a talk box or any
-// other scene; the panel has room for one more line under the items.
+// other scene; the panel has room for one more line under the shards.
 TEST_F(PauseMenuTest, EveryTextStandsOnThePanelWithRoomForOneMoreLine) {
-    constexpr int Margin = 8, LineHeight = 20, ItemSpacing = 30, LastItemY = 330;
+    constexpr int Margin = 8, LineHeight = 20, LineSpacing = 25;
     for (const Language language : AllLanguages) {
         SetLanguage(language);
         Open();
@@ -222,7 +229,7 @@ TEST_F(PauseMenuTest, EveryTextStandsOnThePanelWithRoomForOneMoreLine) {
         ASSERT_EQ(headless().ImagePath(panel.image), "data/img/pausepanel.png");
         const ImageSize size = headless().GetImageSize(panel.image);
         const int right = panel.x + size.width, bottom = panel.y + size.height;
-        EXPECT_GE(bottom - Margin, LastItemY + ItemSpacing + LineHeight) << "no room for a fourth item";
+        EXPECT_GE(bottom - Margin, ShardsLineY + LineSpacing + LineHeight) << "no room for the assist's line";
         int texts = 0;
         for (const DrawRecord& draw : draws) {
             if (draw.op != DrawRecord::Op::Text) continue;
@@ -232,7 +239,64 @@ TEST_F(PauseMenuTest, EveryTextStandsOnThePanelWithRoomForOneMoreLine) {
             EXPECT_GE(draw.y, panel.y + Margin) << draw.text;
             EXPECT_LE(draw.y + LineHeight, bottom - Margin) << draw.text;
         }
-        EXPECT_EQ(texts, 6);
+        EXPECT_EQ(texts, 8);
+    }
+    SetLanguage(Language::Japanese);
+}
+
+// The map takes the menu's place; leaving it, the menu is back with its
+// cursor on the map, and only a second cancel resumes the game.
+TEST_F(PauseMenuTest, TheMapTakesTheMenusPlaceUntilCancelled) {
+    const auto panelDrawn = [this](const char* path) {
+        headless().ClearScreen();
+        menu_->Draw();
+        for (const DrawRecord& draw : headless().draws()) {
+            if (headless().ImagePath(draw.image) == path) return true;
+        }
+        return false;
+    };
+    Open();
+    Press({ButtonId::Up});
+    EXPECT_EQ(Press({ButtonId::Enter}), PauseResult::Stay);
+    EXPECT_TRUE(panelDrawn("data/img/mappanel.png"));
+    EXPECT_FALSE(panelDrawn("data/img/pausepanel.png"));
+    EXPECT_EQ(Press({ButtonId::Down}), PauseResult::Stay) << "the map's keys are its own";
+    EXPECT_EQ(Press({ButtonId::Ability}), PauseResult::Stay);
+    EXPECT_TRUE(panelDrawn("data/img/pausepanel.png"));
+    EXPECT_FALSE(panelDrawn("data/img/mappanel.png"));
+    EXPECT_EQ(HighlightedItem(), 3);
+    EXPECT_EQ(Press({ButtonId::Pause}), PauseResult::Resume);
+}
+
+// Found in the stage where the player stands, of those hidden there, then in
+// the whole world; never more than there are.
+TEST_F(PauseMenuTest, TheShardsLineCountsThisStageAndTheWorld) {
+    const struct {
+        const char* name;
+        int stage;
+        std::vector<std::vector<int>> taken;  // stage, row, column, number
+        Language language;
+        const char* line;
+    } cases[] = {
+        {"NoneYet", 0, {}, Language::Japanese, "月のかけら 0 / 2　全部で 0 / 22"},
+        {"HereAndElsewhere", 2, {{2, 0, 1, 0}, {2, 1, 3, 4}, {0, 9, 0, 0}}, Language::Japanese,
+         "月のかけら 2 / 5　全部で 3 / 22"},
+        {"InEnglish", 1, {{1, 2, 0, 0}, {4, 0, 6, 1}}, Language::English,
+         "Moon shards: 1 / 5 here, 2 / 22 in all"},
+        {"MoreThanTheStageHolds", 0, {{0, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 2, 0}}, Language::Japanese,
+         "月のかけら 2 / 2　全部で 2 / 22"},
+        {"AStageOutsideTheWorld", 9, {{1, 0, 0, 0}}, Language::Japanese, "月のかけら 0 / 0　全部で 1 / 22"},
+    };
+    for (const auto& c : cases) {
+        Finds::GetInstance().Clear();
+        for (const auto& t : c.taken) Finds::GetInstance().TakeShard(t[0], t[1], t[2], t[3]);
+        Save::GetInstance().stage = c.stage;
+        SetLanguage(c.language);
+        Open();
+        const auto line = TextAt(ShardsLineY);
+        ASSERT_TRUE(line) << c.name;
+        EXPECT_EQ(line->text, c.line) << c.name;
+        EXPECT_EQ(line->x, 400 - headless().TextWidth(c.line) / 2) << c.name;
     }
     SetLanguage(Language::Japanese);
 }

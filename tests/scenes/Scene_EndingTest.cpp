@@ -9,6 +9,7 @@
 #include "scenes/TitleTestSupport.h"
 #include "stage/SharedTables.h"
 #include "state/Assist.h"
+#include "state/Finds.h"
 #include "state/Music.h"
 #include "state/Save.h"
 
@@ -176,7 +177,7 @@ TEST_F(Scene_EndingTest, RunsFromTheTableauToTheCountAndBackToTheTitle) {
 
     const DrawRecord* count = nullptr;
     for (const DrawRecord& record : headless().draws()) {
-        if (record.op == DrawRecord::Op::Text) count = &record;
+        if (record.op == DrawRecord::Op::Text && !count) count = &record;
     }
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text, "加護を受けた回数: 7回");
@@ -199,10 +200,10 @@ TEST_F(Scene_EndingTest, TheCountIsMarkedWhenAnAssistWasOnAsTheEndingBegan) {
         Language language;
         std::vector<std::string> texts;
     } cases[] = {
-        {{}, Language::Japanese, {"加護を受けた回数: 7回"}},
-        {{90, false, false}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
-        {{100, true, false}, Language::English, {"Times revived: 7", "Assist used"}},
-        {{100, false, true}, Language::Japanese, {"加護を受けた回数: 7回", "アシスト使用"}},
+        {{}, Language::Japanese, {"加護を受けた回数: 7回", "月のかけら 0 / 22"}},
+        {{90, false, false}, Language::Japanese, {"加護を受けた回数: 7回", "月のかけら 0 / 22", "アシスト使用"}},
+        {{100, true, false}, Language::English, {"Times revived: 7", "Moon shards: 0 / 22", "Assist used"}},
+        {{100, false, true}, Language::Japanese, {"加護を受けた回数: 7回", "月のかけら 0 / 22", "アシスト使用"}},
     };
     for (const auto& c : cases) {
         SetAssist(c.assist);
@@ -222,10 +223,62 @@ TEST_F(Scene_EndingTest, TheCountIsMarkedWhenAnAssistWasOnAsTheEndingBegan) {
             EXPECT_EQ(record.color, headless().GetColor(0, 0, 0));
         }
         EXPECT_EQ(texts, c.texts);
-        if (rows.size() == 2) {
-            EXPECT_GE(rows[1], rows[0] + 20) << "under the count";
-        }
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i], rows[i - 1] + 20) << "one under another";
     }
+}
+
+// The shards found in all stand under the count; finding every one adds a
+// closing line under the picture. Both are fixed as the ending begins.
+TEST_F(Scene_EndingTest, TheShardsFoundAndALineWhenEveryOneWas) {
+    const struct {
+        const char* name;
+        int missing;
+        Language language;
+        const char* count;
+        const char* line;  // none when null
+    } cases[] = {
+        {"AllFound", 0, Language::Japanese, "月のかけら 22 / 22", "月は ふたたび 満ちた"},
+        {"AllFoundInEnglish", 0, Language::English, "Moon shards: 22 / 22", "The moon is whole again."},
+        {"OneMissing", 1, Language::Japanese, "月のかけら 21 / 22", nullptr},
+    };
+    for (const auto& c : cases) {
+        Finds& finds = Finds::GetInstance();
+        finds.Clear();
+        int skip = c.missing;
+        for (int stage = 0; stage < Finds::Stages; ++stage) {
+            for (int index = 0; index < Finds::ShardsInStage[static_cast<std::size_t>(stage)]; ++index) {
+                if (skip > 0) {
+                    --skip;
+                    continue;
+                }
+                finds.TakeShard(stage, 0, index, 0);
+            }
+        }
+        SetLanguage(c.language);
+        ending.reset();
+        Make();
+        finds.Clear();
+        ending->phase = Phase::ShowCount;
+        headless().ClearScreen();
+        ending->Draw();
+        const DrawRecord* count = nullptr;
+        const DrawRecord* line = nullptr;
+        for (const DrawRecord& record : headless().draws()) {
+            if (record.op != DrawRecord::Op::Text) continue;
+            if (record.text == c.count) count = &record;
+            if (c.line && record.text == c.line) line = &record;
+        }
+        ASSERT_NE(count, nullptr) << c.name;
+        EXPECT_EQ(count->x, 600) << c.name;
+        EXPECT_EQ(count->y, 204) << c.name << ": under the blessings";
+        EXPECT_EQ(line != nullptr, c.line != nullptr) << c.name;
+        if (!line) continue;
+        // Centred under the picture, which stands at (50, 80), 520 x 440.
+        EXPECT_EQ(line->x, 310 - headless().TextWidth(c.line) / 2) << c.name;
+        EXPECT_GT(line->y, 520) << c.name;
+        EXPECT_LE(line->y + 20, 600) << c.name;
+    }
+    SetLanguage(Language::Japanese);
 }
 
 TEST_F(Scene_EndingTest, APressCountsFromTheUpdateThatCompletesThePicture) {

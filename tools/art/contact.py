@@ -15,6 +15,7 @@ GROUPS = {
               ('messagebox.png', None, 1),
               ('displaychange.png', None, 2), ('speak.png', None, 4), ('exclamation.png', None, 4),
               ('fin.png', None, 1), ('icon.png', None, 2), ('end.png', None, 1)],
+    'map': [('mappanel.png', None, 1), ('mapmarks.png', (16, 16), 4)],
     'player': [('playerchip.png', (60, 60), 2), ('magic.png', (30, 30), 3), ('player_effect.png', (100, 100), 1),
                ('particle.png', (30, 30), 3), ('environmenteffect.png', (60, 60), 2)],
     'effects': [('gate1.png', None, 3), ('gate2.png', None, 3), ('gate3.png', None, 3),

@@ -45,8 +45,9 @@ struct Touch {
     int level = 0;
 };
 
-// The player's box, centred on its position, takes a shard when it holds the
-// shard's centre: the closest any pickup box may ask for.
+// The player's box (60 pixels square, centred on its position) takes a shard
+// when it holds the shard's centre: well inside the game's own touch, which
+// reaches further, so a shard proven here never hangs on the last pixels.
 bool Takes(double x, double y, const world_data::Shard& shard);
 
 struct Graph {
