@@ -473,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds, WorldReachTest, testing::ValuesIn(ReachCases())
 // Shards over the village square's open floor (row 11): one the player walks
 // through, one a plain jump's arc touches, one only the air jump or the high
 // jump reaches, one out of every reach. The guide's talk takes the story from
-// progress 0 to 4, which grants both. The rules the stages are being reworked
-// to keep (each stage's count, the areas' three heights) only wait.
+// progress 0 to 4, which grants both. The rules of the shipped world's design
+// (each stage's count, the areas' three heights) are kept apart.
 TEST_F(WorldCheckTest, FindsWhenEachShardIsTakenAndWhetherItWaits) {
     sources_["area001.map"] = "area 0 0 1\neasy\n" + Grid(true, false, 20) +
                               "shard 10 10\nshard 12 9\nshard 14 8\nshard 6 1\nhard like easy\n";
@@ -494,11 +494,36 @@ TEST_F(WorldCheckTest, FindsWhenEachShardIsTakenAndWhetherItWaits) {
                                   "EASY area 0 0 1, shard 3 (column 6, row 1): the player's box never touches it, at any progress",
                                   "HARD area 0 0 1, shard 3 (column 6, row 1): the player's box never touches it, at any progress",
                               }));
-    EXPECT_TRUE(Has(checked.waiting, "EASY stage 0: 4 shards placed; it holds 2"));
-    EXPECT_TRUE(Has(checked.waiting, "HARD stage 1: 0 shards wait for a later ability"));
+    EXPECT_TRUE(Has(checked.design, "EASY stage 0: 4 shards placed; it holds 2"));
+    EXPECT_TRUE(Has(checked.design, "HARD stage 1: 0 shards wait for a later ability"));
     EXPECT_TRUE(Has(checked.heights, "area 4 0 0: EASY 1 height (rows 11) at progress 4; HARD 1 height (rows 11) at progress 4"));
-    EXPECT_TRUE(Has(checked.waiting, "area 4 0 0, HARD 1 height (rows 11) at progress 4: an area outside the village has at least three"));
-    EXPECT_FALSE(Has(checked.waiting, "area 0 0 1")) << "the village may lie flat";
+    EXPECT_TRUE(Has(checked.design, "area 4 0 0, HARD 1 height (rows 11) at progress 4: an area outside the village has at least three"));
+    EXPECT_FALSE(Has(checked.design, "area 0 0 1")) << "the village may lie flat";
+}
+
+// The finds keep a shard by its area and number, and a continued game may
+// change difficulty: an area holds as many shards on either.
+TEST_F(WorldCheckTest, AnAreaHoldsAsManyShardsOnEitherDifficulty) {
+    sources_["area001.map"] = "area 0 0 1\neasy\n" + Grid(true, false, 20) + "shard 10 10\nhard\n" +
+                              Grid(true, false, 20);
+    Compile();
+    EXPECT_TRUE(Has(world_check::CheckAll().errors,
+                    "area 0 0 1: 1 shards on EASY, 0 on HARD; a continued game may change difficulty"));
+}
+
+// A shard on a pillar's top, four cells over the floor: only the high jump
+// lands there. Standing there must not be credited to the next place tried
+// at a lower level (the trial once took the touch where the last move ended).
+TEST_F(WorldCheckTest, AShardWhereOnlyAnAbilityLandsWaitsForIt) {
+    sources_["area001.map"] = "area 0 0 1\neasy\n" + Square([](std::vector<std::string>& rows) {
+        for (std::size_t r = 7; r <= 10; ++r) rows[r].replace(15, 3, "ooo");
+    }) + "shard 16 6\nhard like easy\n";
+    scripts_["cnv0_0"] = "0\r\nhello\r\n\r\n\r\n2\r\n4\r\n";
+    scripts_["cnv0_4"] = "0\r\ngo on\r\n\r\n\r\n";
+    Compile();
+    const world_check::Checked checked = world_check::CheckAll();
+    EXPECT_TRUE(Has(checked.shards, "EASY area 0 0 1, shard 0 (column 16, row 6): area at progress 0, shard at 4, later"));
+    EXPECT_TRUE(Has(checked.shards, "HARD area 0 0 1, shard 0 (column 16, row 6): area at progress 0, shard at 4, later"));
 }
 
 // Rows stood on, grouped into heights: a stair of one-cell steps is one
@@ -529,6 +554,7 @@ TEST_F(WorldCheckTest, TheShippedWorldPasses) {
     LinkRealData();
     const world_check::Checked checked = world_check::CheckAll();
     EXPECT_TRUE(checked.errors.empty()) << checked.errors.front();
+    EXPECT_TRUE(checked.design.empty()) << checked.design.front();
     EXPECT_FALSE(checked.world.areas.empty());
 }
 

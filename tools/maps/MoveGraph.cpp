@@ -115,6 +115,9 @@ public:
                 runner_.StandingAt(graph_.places[static_cast<std::size_t>(from_)].area,
                                    graph_.xs[static_cast<std::size_t>(from_)],
                                    graph_.ys[static_cast<std::size_t>(from_)], 1);
+            // Standing there takes what the box holds there, in that area,
+            // not where the last move happened to end.
+            runner_.Restore(root);
             TakeShards(0);
             for (const Start& start : starts) Try(root, start);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 #include "state/Finds.h"
@@ -118,6 +119,16 @@ std::vector<std::string> Totals(const std::vector<Found>& found) {
 void CheckReachable(const std::vector<Found>& found, std::vector<std::string>& faults) {
     for (const Found& shard : found) {
         if (!shard.progress) faults.push_back(Name(shard) + ": the player's box never touches it, at any progress");
+    }
+}
+
+void CheckDifficultiesAgree(const std::vector<Found>& found, std::vector<std::string>& faults) {
+    std::map<AreaKey, std::array<int, 2>> counts;
+    for (const Found& shard : found) ++counts[shard.area][static_cast<std::size_t>(shard.difficulty)];
+    for (const auto& [area, count] : counts) {
+        if (count[0] == count[1]) continue;
+        faults.push_back(world_data::Name(area) + ": " + std::to_string(count[0]) + " shards on EASY, " +
+                         std::to_string(count[1]) + " on HARD; a continued game may change difficulty");
     }
 }
 

@@ -36,6 +36,9 @@ std::vector<std::string> Totals(const std::vector<Found>& found);
 
 // A shard placed where the player never gets to is a fault at once.
 void CheckReachable(const std::vector<Found>& found, std::vector<std::string>& faults);
+// An area holds as many shards on HARD as on EASY: the finds keep a shard by
+// its area and number, whichever difficulty the game is continued on.
+void CheckDifficultiesAgree(const std::vector<Found>& found, std::vector<std::string>& faults);
 // Each stage holds the shards the finds count on, on each difficulty.
 void CheckCounts(const std::vector<Found>& found, std::vector<std::string>& faults);
 // In stages 0 to 3 at least two shards wait for a later ability: coming back pays.

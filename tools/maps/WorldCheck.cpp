@@ -11,25 +11,18 @@
 namespace world_check {
 namespace {
 
-// Rules the stages are being reworked to keep. Until one is turned on here,
-// its faults are listed as waiting and do not fail the check.
-constexpr bool ThreeHeightsOutsideTheVillage = false;
-constexpr bool EachStageHoldsItsShards = false;
-constexpr bool TwoLaterShardsInStagesBeforeTheLast = false;
-
-std::vector<std::string>& Kept(bool on, Checked& checked) { return on ? checked.errors : checked.waiting; }
-
 void Survey(const story_reach::Reach& reach, const story_chain::Chain& chain, Checked& checked) {
     const heights::Measures measures = heights::MeasureAll(checked.world, reach, chain);
     for (const auto& [area, measure] : measures) checked.heights.push_back(heights::Describe(area, measure));
-    heights::CheckThree(measures, Kept(ThreeHeightsOutsideTheVillage, checked));
+    heights::CheckThree(measures, checked.design);
 
     const std::vector<shard_reach::Found> found = shard_reach::Survey(checked.world, reach, chain);
     for (const shard_reach::Found& shard : found) checked.shards.push_back(shard_reach::Describe(shard));
     for (const std::string& total : shard_reach::Totals(found)) checked.shards.push_back(total);
     shard_reach::CheckReachable(found, checked.errors);
-    shard_reach::CheckCounts(found, Kept(EachStageHoldsItsShards, checked));
-    shard_reach::CheckLater(found, Kept(TwoLaterShardsInStagesBeforeTheLast, checked));
+    shard_reach::CheckDifficultiesAgree(found, checked.errors);
+    shard_reach::CheckCounts(found, checked.design);
+    shard_reach::CheckLater(found, checked.design);
 }
 
 }  // namespace

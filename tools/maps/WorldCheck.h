@@ -18,7 +18,10 @@ struct Checked {
     std::vector<std::string> heights;  // the heights stood at, one line per area
     std::vector<std::string> shards;   // where each shard is reached, then each stage's totals
     std::vector<std::string> errors;   // empty when the world keeps every rule
-    std::vector<std::string> waiting;  // faults against the rules not yet turned on
+    // Faults against the shipped world's design (three heights outside the
+    // village, each stage's shards, the shards that wait): the tool fails on
+    // them too, but a small world made to test one rule need not keep them.
+    std::vector<std::string> design;
 };
 
 Checked CheckAll();

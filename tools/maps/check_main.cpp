@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (shown.count("--story")) Print(checked.steps);
     if (shown.count("--heights")) Print(checked.heights);
     if (shown.count("--shards")) Print(checked.shards);
-    for (const std::string& fault : checked.waiting) std::cerr << "world, not yet enforced: " << fault << '\n';
     for (const std::string& error : checked.errors) std::cerr << "world: " << error << '\n';
-    return checked.errors.empty() ? 0 : 1;
+    for (const std::string& fault : checked.design) std::cerr << "world: " << fault << '\n';
+    return checked.errors.empty() && checked.design.empty() ? 0 : 1;
 }
