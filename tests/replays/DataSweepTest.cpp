@@ -50,7 +50,7 @@ TEST_P(DataSweepTest, TheGameGoesOnWithAnyOneFileDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DataSweepTest,
-                         testing::Values("stg", "obj", "chr", "arc", "cnv", "img", "se", "bgm"),
+                         testing::Values("stg", "obj", "chr", "arc", "sec", "cnv", "img", "se", "bgm"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

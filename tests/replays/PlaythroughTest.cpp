@@ -15,15 +15,16 @@ std::string Env(const char* name) {
 }
 
 struct Route {
-    const char* difficulty;
+    const char* script;  // its name without ".replay"
     Language language;
 };
 void PrintTo(const Route& route, std::ostream* os) {
-    *os << route.difficulty << " " << LanguageCode(route.language);
+    *os << route.script << " " << LanguageCode(route.language);
 }
 
 // Each route plays the whole game on one difficulty: new game from the title,
-// every story step, a pause-save and continue, the ending and the title again.
+// every story step, a pause-save and continue, the ending and the title again;
+// the shards route goes back for every moon shard on the way.
 // The milestones are the `expect` lines of the script. The English game takes
 // the same route, with its own pictures where it has them.
 class PlaythroughTest : public testing::TestWithParam<Route> {};
@@ -32,7 +33,7 @@ TEST_P(PlaythroughTest, FromTheTitleToTheEndingAndBack) {
     ASSERT_FALSE(Env("VERDELUNE_DATA_DIR").empty()) << "VERDELUNE_DATA_DIR is not set";
     const Route route = GetParam();
     const replay::Script script =
-        replay::Load(std::string(REPLAY_DIR) + "/" + route.difficulty + ".replay");
+        replay::Load(std::string(REPLAY_DIR) + "/" + route.script + ".replay");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     replay::Options options;
     options.dataDir = Env("VERDELUNE_DATA_DIR");
@@ -57,10 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Routes, PlaythroughTest,
                          testing::Values(Route{"easy", Language::Japanese},
                                          Route{"hard", Language::Japanese},
                                          Route{"easy", Language::English},
-                                         Route{"hard", Language::English}),
+                                         Route{"hard", Language::English},
+                                         Route{"shards", Language::Japanese}),
                          [](const testing::TestParamInfo<Route>& info) {
                              // The Japanese routes keep the names they always had.
-                             const std::string name = info.param.difficulty;
+                             const std::string name = info.param.script;
                              return info.param.language == Language::Japanese ? name : name + "_en";
                          });
 
