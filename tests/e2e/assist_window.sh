@@ -26,7 +26,7 @@ for entry in "$build"/data/*; do ln -s "$entry" data/; done
 rm data/stg
 cp -r "$build/data/stg" data/stg
 for area in data/stg/*/area406.dat; do
-  sed -i '1s/.*/1120 1050\r/' "$area"
+  sed -i '1s/.*/1120 450\r/' "$area"
 done
 data=data
 "$savemake" 9 4 0 6 3 || fail "savemake could not write the summit's save"

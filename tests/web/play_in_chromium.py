@@ -228,11 +228,20 @@ class Input:
         self.tab = tab
 
     def tap(self, name):
-        # Held over a few frames, and a pause after, as a player's tap is.
+        # Held over a few frames, and a pause after, as a player's tap is;
+        # counted in the game's frames, which a busy machine draws slowly.
         self.press(name, True)
-        time.sleep(0.12)
+        self.wait_frames(7)
         self.press(name, False)
-        time.sleep(0.25)
+        self.wait_frames(15)
+
+    def wait_frames(self, frames, at_most=1.0):
+        """Waits while the game draws so many frames, or AT_MOST seconds: a message box
+        runs a loop of its own, whose frames are not counted."""
+        until = self.tab.frames() + frames
+        deadline = time.time() + at_most
+        while self.tab.frames() < until and time.time() < deadline:
+            time.sleep(0.01)
 
     def hold(self, name, seconds):
         self.press(name, True)
@@ -242,10 +251,8 @@ class Input:
 
     def hold_frames(self, name, frames):
         """Holds a button down for so many of the game's frames."""
-        until = self.tab.frames() + frames
         self.press(name, True)
-        while self.tab.frames() < until:
-            time.sleep(0.01)
+        self.wait_frames(frames, at_most=30)
         self.press(name, False)
         time.sleep(0.1)
 
@@ -287,9 +294,9 @@ class Touches(Input):
         left, top, width, _ = self.tab.box("#canvas")
         point = {"x": left + x * width / 800, "y": top + y * width / 800, "id": 99}
         self.tab.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
-        time.sleep(0.12)
+        self.wait_frames(7)
         self.tab.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        time.sleep(0.25)
+        self.wait_frames(15)
 
 
 def changed_share(a, b):
@@ -795,9 +802,11 @@ def two_fingers(play):
                  " bothHeld ||= heldKeys.has('ArrowRight') && heldKeys.has('KeyZ'); });"
                  "addEventListener('keyup', e => heldKeys.delete(e.code))")
     before = tab.shot()
+    # Held for a number of the game's frames, not of seconds: a busy machine
+    # may draw only a few frames in the time a quiet one draws twenty.
     play.hands.press("Right", True)
     play.hands.press("z", True)
-    time.sleep(0.3)
+    play.hands.wait_frames(20, at_most=30)
     during = play.keep(tab.shot(), "two-fingers")
     play.hands.press("z", False)
     play.hands.press("Right", False)
