@@ -4,17 +4,14 @@
 
 #include "kit/Kit.h"
 #include "kit/Places.h"
-#include "stage/AreaFile.h"
 #include "stage/AreaView.h"
+#include "stage/SecretList.h"
 #include "stage/SharedTables.h"
 #include "stage/TileCode.h"
 #include "state/Finds.h"
 #include "state/FindsFile.h"
 
 namespace {
-
-constexpr int ShardKind = 0;
-constexpr int FalseWallKind = 1;
 
 constexpr int ShardCell = 28;      // the picture's cells
 constexpr int ShardReach = 12;     // the shard's box, each way from its centre
@@ -62,29 +59,15 @@ void Secrets::Load(int difficulty, int stage, int row, int column) {
     column_ = column;
     shards_.clear();
     falseWalls_.clear();
-    // Every shard record keeps its number, even one out of range, so a
-    // damaged line never makes another shard count as one found before.
-    int nextShard = 0;
-    area_file::ReadRecords<4>(
-        area_file::SecretPath(difficulty, stage, row, column), [&](const auto& f) {
-            const int kind = f[0];
-            const int cellColumn = f[1];
-            const int cellRow = f[2];
-            const int look = f[3];
-            const int index = kind == ShardKind ? nextShard++ : -1;
-            if (cellColumn < 0 || cellColumn >= area_view::Columns || cellRow < 0 ||
-                cellRow >= area_view::Rows || !tile::IsValidCode(look)) {
-                return;
-            }
-            const int x = area_view::CellSize * cellColumn;
-            const int y = area_view::CellSize * cellRow;
-            if (kind == ShardKind && index < Finds::ShardsPerArea &&
-                !Finds::GetInstance().HasShard(stage, row, column, index)) {
-                shards_.push_back({index, x + area_view::CellSize / 2, y + area_view::CellSize / 2});
-            } else if (kind == FalseWallKind) {
-                falseWalls_.push_back({x, y, look});
-            }
-        });
+    constexpr int Cell = area_view::CellSize;
+    const secret_list::List list = secret_list::Read(difficulty, stage, row, column);
+    for (const secret_list::Shard& shard : list.shards) {
+        if (Finds::GetInstance().HasShard(stage, row, column, shard.number)) continue;
+        shards_.push_back({shard.number, Cell * shard.column + Cell / 2, Cell * shard.row + Cell / 2});
+    }
+    for (const secret_list::FalseWall& wall : list.falseWalls) {
+        falseWalls_.push_back({Cell * wall.column, Cell * wall.row, wall.look});
+    }
 }
 
 void Secrets::TakeTouched(double playerX, double playerY, int frame) {

@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "stage/AreaFile.h"
+#include "stage/SecretList.h"
 #include "stage/TileCode.h"
-#include "state/Finds.h"
 
 namespace world_map {
 namespace {
 
 constexpr int Rows = area_file::Rows;
 constexpr int Columns = area_file::Columns;
-constexpr int ShardKind = 0;  // a secret record's first field; 1 is a false wall
 
 // Where an area's boundary lets the player through: neither solid nor a slope.
 struct Boundary {
@@ -68,20 +67,12 @@ std::optional<Way> WayThrough(const std::bitset<N>& open, int row, int column, b
     return way;
 }
 
-// A shard line out of the grid or the tile sheet still takes its number, so
-// the others keep theirs; the stage places none beyond the finds' tables.
 std::vector<int> ShardNumbers(int difficulty, int stage, int row, int column) {
-    std::vector<int> shards;
-    int next = 0;
-    area_file::ReadRecords<4>(
-        area_file::SecretPath(difficulty, stage, row, column), [&](const auto& f) {
-            if (f[0] != ShardKind) return;
-            const int number = next++;
-            const bool inside =
-                f[1] >= 0 && f[1] < Columns && f[2] >= 0 && f[2] < Rows && tile::IsValidCode(f[3]);
-            if (inside && number < Finds::ShardsPerArea) shards.push_back(number);
-        });
-    return shards;
+    std::vector<int> numbers;
+    for (const secret_list::Shard& shard : secret_list::Read(difficulty, stage, row, column).shards) {
+        numbers.push_back(shard.number);
+    }
+    return numbers;
 }
 
 Area ReadArea(int difficulty, int stage, int row, int column, int progress) {
