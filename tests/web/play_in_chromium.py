@@ -801,6 +801,9 @@ def two_fingers(play):
                  "addEventListener('keydown', e => { heldKeys.add(e.code);"
                  " bothHeld ||= heldKeys.has('ArrowRight') && heldKeys.has('KeyZ'); });"
                  "addEventListener('keyup', e => heldKeys.delete(e.code))")
+    # The gate's save comes as the player arrives; his fade-in, which takes no
+    # keys, runs on for up to 48 frames, longer than a busy machine's pause here.
+    play.hands.wait_frames(120, at_most=60)
     before = tab.shot()
     # Held for a number of the game's frames, not of seconds: a busy machine
     # may draw only a few frames in the time a quiet one draws twenty.
