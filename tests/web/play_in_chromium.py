@@ -58,6 +58,10 @@ SAME = 0.03
 # a closing box or a scene change far more.
 STILL = 0.015
 VISIBLE = 16
+# The share of the picture a player's run and jump of twenty frames changes
+# beyond what changes by itself: his figure, 40 x 60, leaves its place and
+# stands in another, some 1 % of the picture.
+MOVED = 0.004
 # Where the talk box's picture stands on the screen while the guide talks.
 BOX_X, BOX_Y = 236, 100
 # Inside the box only: its corners show the stage's picture, which is not the text's.
@@ -804,7 +808,11 @@ def two_fingers(play):
     # The gate's save comes as the player arrives; his fade-in, which takes no
     # keys, runs on for up to 48 frames, longer than a busy machine's pause here.
     play.hands.wait_frames(120, at_most=60)
+    # What changes while nobody presses anything (a waterfall, a falling stone)
+    # is the measure the player's own move must stand out from.
     before = tab.shot()
+    play.hands.wait_frames(20, at_most=30)
+    idle = tab.shot()
     # Held for a number of the game's frames, not of seconds: a busy machine
     # may draw only a few frames in the time a quiet one draws twenty.
     play.hands.press("Right", True)
@@ -815,7 +823,10 @@ def two_fingers(play):
     play.hands.press("Right", False)
     if not tab.evaluate("bothHeld"):
         raise Failure("two fingers did not hold run and jump at once")
-    if changed_share(before, during) < STILL:
+    stirred = changed_share(before, idle)
+    moved = changed_share(idle, during)
+    print(f"two fingers: {moved:.4f} of the picture changed, {stirred:.4f} with no one pressing")
+    if moved < stirred + MOVED:
         raise Failure("the player did not move under two fingers")
 
 
