@@ -59,7 +59,7 @@ SAME = 0.03
 STILL = 0.015
 VISIBLE = 16
 # The share of the picture a player's run and jump of twenty frames changes
-# beyond what changes by itself: his figure, 40 x 60, leaves its place and
+# where it keeps still by itself: his figure, 40 x 60, leaves its place and
 # stands in another, some 1 % of the picture.
 MOVED = 0.004
 # Where the talk box's picture stands on the screen while the guide talks.
@@ -301,6 +301,11 @@ class Touches(Input):
         self.wait_frames(7)
         self.tab.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         self.wait_frames(15)
+
+
+def changed_mask(a, b):
+    """White where two pictures of one size differ visibly."""
+    return ImageChops.difference(a, b).convert("L").point(lambda level: 255 if level >= VISIBLE else 0)
 
 
 def changed_share(a, b):
@@ -823,10 +828,12 @@ def two_fingers(play):
     play.hands.press("Right", False)
     if not tab.evaluate("bothHeld"):
         raise Failure("two fingers did not hold run and jump at once")
-    stirred = changed_share(before, idle)
-    moved = changed_share(idle, during)
-    print(f"two fingers: {moved:.4f} of the picture changed, {stirred:.4f} with no one pressing")
-    if moved < stirred + MOVED:
+    # Only the pixels that kept still while no one pressed count: a waterfall
+    # or a falling stone changes its own pixels in both spans.
+    stirred = changed_mask(before, idle)
+    moved = ImageChops.subtract(changed_mask(idle, during), stirred).histogram()[255] / (idle.width * idle.height)
+    print(f"two fingers: {moved:.4f} of the picture changed where it had kept still")
+    if moved < MOVED:
         raise Failure("the player did not move under two fingers")
 
 
