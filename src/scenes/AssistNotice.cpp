@@ -1,10 +1,10 @@
 #include "scenes/AssistNotice.h"
 
+#include "scenes/CentredText.h"
 #include "state/Assist.h"
 #include "text/Texts.h"
 
 void DrawAssistNotice(int y, Color color) {
     if (!CurrentAssist().AnyOn()) return;
-    const std::string text = Text(TextId::PauseAssistOn);
-    kit().DrawTextEdge(400 - kit().TextWidth(text) / 2, y, color, 0, text);
+    DrawCentredText(y, color, Text(TextId::PauseAssistOn));
 }

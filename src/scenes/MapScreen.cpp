@@ -5,6 +5,7 @@
 #include "input/KeyPadIn.h"
 #include "input/MenuButtons.h"
 #include "kit/Places.h"
+#include "scenes/CentredText.h"
 #include "scenes/ShardCounts.h"
 #include "stage/WorldMap.h"
 #include "state/Finds.h"
@@ -96,17 +97,17 @@ void MapScreen::Draw() const {
     DrawBoxes();
     DrawMarks();
     const int stage = shownStage();
-    DrawCentred(ShardsY,
+    DrawCentredText(ShardsY, white_,
                 FormattedText(TextId::ShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage)));
-    DrawCentred(HelpY, Text(TextId::MapHelp));
+    DrawCentredText(HelpY, white_, Text(TextId::MapHelp));
 }
 
 void MapScreen::DrawTitle() const {
     const int stage = shownStage();
     const std::string title =
         FormattedText(TextId::MapTitleFormat, Text(StageNames[static_cast<std::size_t>(stage)]));
-    DrawCentred(TitleY, title);
-    const int titleLeft = 400 - kit().TextWidth(title) / 2;
+    DrawCentredText(TitleY, white_, title);
+    const int titleLeft = CentredTextLeft(title);
     DrawMark(FirstStageCell + stage, titleLeft - MapLayout::MarkSize, TitleY + HalfMark);
     if (shown_ > 0) DrawMark(LeftArrowCell, PanelX + ArrowInset + HalfMark, TitleY + HalfMark);
     if (shown_ + 1 < stages_.size()) {
@@ -160,8 +161,4 @@ void MapScreen::DrawMarks() const {
 
 void MapScreen::DrawMark(int cell, int x, int y) const {
     kit().DrawImage(x - HalfMark, y - HalfMark, marks_[static_cast<std::size_t>(cell)], true);
-}
-
-void MapScreen::DrawCentred(int y, const std::string& text) const {
-    kit().DrawTextEdge(400 - kit().TextWidth(text) / 2, y, white_, 0, text);
 }

@@ -45,7 +45,6 @@ private:
     void DrawBoxes() const;
     void DrawMarks() const;
     void DrawMark(int cell, int x, int y) const;
-    void DrawCentred(int y, const std::string& text) const;
 
     MapPlace here_;
     std::vector<int> stages_;  // those visited, in order

@@ -6,6 +6,7 @@
 #include "kit/FileStore.h"
 #include "kit/Places.h"
 #include "scenes/AssistNotice.h"
+#include "scenes/CentredText.h"
 #include "scenes/MenuCursor.h"
 #include "scenes/ShardCounts.h"
 #include "state/Finds.h"
@@ -89,22 +90,19 @@ void PauseMenu::Draw() const {
     kit().DrawImage(PanelX, PanelY, panel_, true);
     kit().DrawImage(365, 120, image_, true);
 
-    DrawCentred(170, white_,
-                Text(Save::GetInstance().difficulty == 0 ? TextId::PauseDifficultyEasy
-                                                         : TextId::PauseDifficultyHard));
-    DrawCentred(200, white_, Text(TextId::PauseSaveTime));
-    DrawCentred(220, white_, saveTimeText_);
+    DrawCentredText(170, white_,
+                    Text(Save::GetInstance().difficulty == 0 ? TextId::PauseDifficultyEasy
+                                                             : TextId::PauseDifficultyHard));
+    DrawCentredText(200, white_, Text(TextId::PauseSaveTime));
+    DrawCentredText(220, white_, saveTimeText_);
     for (int item = 0; item < ItemCount; ++item) {
-        DrawCentred(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
-                    Text(ItemTexts[item]));
+        DrawCentredText(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
+                        Text(ItemTexts[item]));
     }
     const int stage = Save::GetInstance().stage;
-    DrawCentred(ShardsY, white_,
-                FormattedText(TextId::PauseShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage),
-                              ShardsFoundInWorld(), Finds::ShardsInWorld));
+    DrawCentredText(ShardsY, white_,
+                    FormattedText(TextId::PauseShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage),
+                                  ShardsFoundInWorld(), Finds::ShardsInWorld));
     DrawAssistNotice(AssistY, white_);
 }
 
-void PauseMenu::DrawCentred(int y, Color color, const std::string& text) const {
-    kit().DrawTextEdge(400 - kit().TextWidth(text) / 2, y, color, 0, text);
-}

@@ -23,7 +23,6 @@ public:
 
 private:
     PauseResult Decide();
-    void DrawCentred(int y, Color color, const std::string& text) const;
 
     int cursor_ = 0;
     std::unique_ptr<MapScreen> map_;  // while the map is open
