@@ -6,13 +6,13 @@
 #include "stage/AreaFile.h"
 #include "stage/AreaLists.h"
 #include "stage/Chain.h"
-#include "scenes/ShardCounts.h"
 #include "stage/SharedTables.h"
 #include "state/Assist.h"
 #include "state/Finds.h"
 #include "state/Music.h"
 #include "state/Random.h"
 #include "state/Save.h"
+#include "state/ShardCounts.h"
 #include "text/Texts.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "stage/TileCode.h"
 #include "state/Finds.h"
 #include "state/FindsFile.h"
+#include "state/ShardCounts.h"
 
 namespace {
 
@@ -83,10 +84,7 @@ void Secrets::TakeTouched(double playerX, double playerY, int frame) {
     if (!taken) return;
     kit().PlaySound(shardSound_, false);
     finds_file::Write();
-    const int inStage = stage_ >= 0 && stage_ < Finds::Stages
-                            ? Finds::ShardsInStage[static_cast<std::size_t>(stage_)]
-                            : 0;
-    countText_ = std::to_string(finds.ShardsFound(stage_)) + " / " + std::to_string(inStage);
+    countText_ = std::to_string(ShardsFoundIn(stage_)) + " / " + std::to_string(ShardsHiddenIn(stage_));
     countFrom_ = frame;
 }
 

@@ -2,14 +2,17 @@
 
 #include <vector>
 
+#include "state/Finds.h"
+
 // The shape of one stage as the map shows it, read from the compiled area
 // files the game plays: which areas there are, the ways between neighbours,
 // the gates the story has opened, who lives where and how many shards each
 // area hides. Nothing here is kept in a file of its own.
 namespace world_map {
 
-inline constexpr int AreaRows = 10;  // area rows and columns are single digits
-inline constexpr int AreaColumns = 10;
+// Area rows and columns are single digits, as the finds keep them.
+inline constexpr int AreaRows = Finds::AreaRows;
+inline constexpr int AreaColumns = Finds::AreaColumns;
 
 // An open edge between an area and its neighbour to the right or below:
 // both sides are open at cells first to last along it (tile rows for a side

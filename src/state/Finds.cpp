@@ -46,6 +46,15 @@ bool Finds::Visited(int stage, int row, int column) const {
     return slot != Areas && visited_.test(slot);
 }
 
+bool Finds::Visited(int stage) const {
+    for (int row = 0; row < AreaRows; ++row) {
+        for (int column = 0; column < AreaColumns; ++column) {
+            if (Visited(stage, row, column)) return true;
+        }
+    }
+    return false;
+}
+
 void Finds::Visit(int stage, int row, int column) {
     const std::size_t slot = AreaSlot(stage, row, column);
     if (slot != Areas) visited_.set(slot);

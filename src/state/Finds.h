@@ -31,6 +31,8 @@ public:
     int ShardsFoundInArea(int stage, int row, int column) const;
 
     bool Visited(int stage, int row, int column) const;
+    // Any area of the stage.
+    bool Visited(int stage) const;
     void Visit(int stage, int row, int column);
     bool Met(int chara) const;
     void Meet(int chara);

@@ -1,4 +1,4 @@
-#include "scenes/ShardCounts.h"
+#include "state/ShardCounts.h"
 
 #include <algorithm>
 
