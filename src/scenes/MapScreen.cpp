@@ -6,7 +6,7 @@
 #include "input/MenuButtons.h"
 #include "kit/Places.h"
 #include "scenes/CentredText.h"
-#include "scenes/ShardCounts.h"
+#include "state/ShardCounts.h"
 #include "stage/WorldMap.h"
 #include "state/Finds.h"
 #include "state/Save.h"
@@ -25,15 +25,6 @@ constexpr int HelpY = 544;
 constexpr int HalfMark = MapLayout::MarkSize / 2;
 
 bool InStages(int stage) { return stage >= 0 && stage < Finds::Stages; }
-
-bool StageVisited(int stage) {
-    for (int row = 0; row < world_map::AreaRows; ++row) {
-        for (int column = 0; column < world_map::AreaColumns; ++column) {
-            if (Finds::GetInstance().Visited(stage, row, column)) return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ MapScreen::MapScreen()
     std::size_t opening = 0;
     for (int stage = 0; stage < Finds::Stages; ++stage) {
         if (stage == here_.stage) opening = stages_.size();
-        if (stage == here_.stage || StageVisited(stage)) stages_.push_back(stage);
+        if (stage == here_.stage || Finds::GetInstance().Visited(stage)) stages_.push_back(stage);
     }
     // A save from outside the stages still opens on a map, if an empty one.
     if (stages_.empty()) stages_.push_back(0);
@@ -72,6 +63,9 @@ void MapScreen::Show(std::size_t index) {
     const world_map::StageMap map = world_map::ReadStageMap(
         Save::GetInstance().difficulty, shownStage(), Save::GetInstance().progress);
     layout_ = LayOutStage(map, Finds::GetInstance(), here_);
+    const int stage = shownStage();
+    titleText_ = FormattedText(TextId::MapTitleFormat, Text(StageNames[static_cast<std::size_t>(stage)]));
+    shardsText_ = FormattedText(TextId::ShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage));
 }
 
 bool MapScreen::Update() {
@@ -96,19 +90,13 @@ void MapScreen::Draw() const {
     DrawTitle();
     DrawBoxes();
     DrawMarks();
-    const int stage = shownStage();
-    DrawCentredText(ShardsY, white_,
-                FormattedText(TextId::ShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage)));
+    DrawCentredText(ShardsY, white_, shardsText_);
     DrawCentredText(HelpY, white_, Text(TextId::MapHelp));
 }
 
 void MapScreen::DrawTitle() const {
-    const int stage = shownStage();
-    const std::string title =
-        FormattedText(TextId::MapTitleFormat, Text(StageNames[static_cast<std::size_t>(stage)]));
-    DrawCentredText(TitleY, white_, title);
-    const int titleLeft = CentredTextLeft(title);
-    DrawMark(FirstStageCell + stage, titleLeft - MapLayout::MarkSize, TitleY + HalfMark);
+    DrawCentredText(TitleY, white_, titleText_);
+    DrawMark(FirstStageCell + shownStage(), CentredTextLeft(titleText_) - MapLayout::MarkSize, TitleY + HalfMark);
     if (shown_ > 0) DrawMark(LeftArrowCell, PanelX + ArrowInset + HalfMark, TitleY + HalfMark);
     if (shown_ + 1 < stages_.size()) {
         DrawMark(RightArrowCell, PanelX + PanelWidth - ArrowInset - HalfMark, TitleY + HalfMark);

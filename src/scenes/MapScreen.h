@@ -50,6 +50,8 @@ private:
     std::vector<int> stages_;  // those visited, in order
     std::size_t shown_ = 0;
     MapLayout layout_;
+    std::string titleText_;   // of the stage shown
+    std::string shardsText_;
     int frame_ = 0;
     int panel_;
     std::array<int, MarkCells> marks_{};

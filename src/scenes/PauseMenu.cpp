@@ -8,7 +8,7 @@
 #include "scenes/AssistNotice.h"
 #include "scenes/CentredText.h"
 #include "scenes/MenuCursor.h"
-#include "scenes/ShardCounts.h"
+#include "state/ShardCounts.h"
 #include "state/Finds.h"
 #include "state/Save.h"
 #include "text/Texts.h"
@@ -31,6 +31,13 @@ constexpr int ShadeAlpha = 192;
 // more line fits under them.
 constexpr int PanelX = 180, PanelY = 105;
 
+// Nothing is found while the game is paused: the count is made as the menu opens.
+std::string ShardsText() {
+    const int stage = Save::GetInstance().stage;
+    return FormattedText(TextId::PauseShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage),
+                         ShardsFoundInWorld(), Finds::ShardsInWorld);
+}
+
 std::string SaveTimeText(const LocalTime& time) {
     if (time.year == 0) return Text(TextId::PauseNoSaveTime);
     return DateTimeText(time);
@@ -40,6 +47,7 @@ std::string SaveTimeText(const LocalTime& time) {
 
 PauseMenu::PauseMenu()
     : saveTimeText_(SaveTimeText(Save::GetInstance().ReadSaveTime())),
+      shardsText_(ShardsText()),
       image_(kit().LoadImage(DataPath("img/pause.png"))),
       panel_(kit().LoadImage(DataPath("img/pausepanel.png"))),
       black_(kit().GetColor(0, 0, 0)),
@@ -99,10 +107,7 @@ void PauseMenu::Draw() const {
         DrawCentredText(FirstItemY + ItemSpacing * item, item == cursor_ ? white_ : grey_,
                         Text(ItemTexts[item]));
     }
-    const int stage = Save::GetInstance().stage;
-    DrawCentredText(ShardsY, white_,
-                    FormattedText(TextId::PauseShardsFormat, ShardsFoundIn(stage), ShardsHiddenIn(stage),
-                                  ShardsFoundInWorld(), Finds::ShardsInWorld));
+    DrawCentredText(ShardsY, white_, shardsText_);
     DrawAssistNotice(AssistY, white_);
 }
 

@@ -27,6 +27,7 @@ private:
     int cursor_ = 0;
     std::unique_ptr<MapScreen> map_;  // while the map is open
     std::string saveTimeText_;  // the save file's time when the menu opened
+    std::string shardsText_;    // the shards found when the menu opened
     int image_;
     int panel_;
     Color black_;
