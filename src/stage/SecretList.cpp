@@ -5,12 +5,6 @@
 #include "state/Finds.h"
 
 namespace secret_list {
-namespace {
-
-constexpr int ShardKind = 0;
-constexpr int FalseWallKind = 1;
-
-}  // namespace
 
 List Read(int difficulty, int stage, int row, int column) {
     List list;

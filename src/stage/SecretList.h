@@ -6,6 +6,10 @@
 // map both read it: its moon shards with their numbers, and its false walls.
 namespace secret_list {
 
+// A record's first field: KIND,COLUMN,ROW,LOOK.
+inline constexpr int ShardKind = 0;  // LOOK is 0
+inline constexpr int FalseWallKind = 1;
+
 struct Shard {
     int number;  // its place among the list's shards: the finds keep it by this
     int column;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Legend.h"
+#include "stage/SecretList.h"
 
 namespace map_writer {
 namespace {
@@ -32,10 +33,6 @@ std::vector<std::string> Lines(const std::vector<Line>& records, Format format) 
     for (const Line& record : records) lines.push_back(format(record));
     return lines;
 }
-
-// Record kinds of the secrets file.
-constexpr int ShardRecord = 0;
-constexpr int FalseWallRecord = 1;
 
 std::string SecretLine(int kind, int column, int row, int look) {
     return std::to_string(kind) + "," + std::to_string(column) + "," + std::to_string(row) + "," +
@@ -92,12 +89,12 @@ std::string GateLine(const map_source::GateLine& gate) {
 std::vector<std::string> SecretLines(const map_source::Layout& layout) {
     std::vector<std::string> lines;
     for (const map_source::ShardLine& shard : layout.shards) {
-        lines.push_back(SecretLine(ShardRecord, shard.column, shard.row, 0));
+        lines.push_back(SecretLine(secret_list::ShardKind, shard.column, shard.row, 0));
     }
     for (int r = 0; r < map_source::Rows; ++r) {
         for (int c = 0; c < map_source::Columns; ++c) {
             if (layout.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != legend::FalseWall) continue;
-            lines.push_back(SecretLine(FalseWallRecord, c, r, FalseWallLook(layout, r, c)));
+            lines.push_back(SecretLine(secret_list::FalseWallKind, c, r, FalseWallLook(layout, r, c)));
         }
     }
     return lines;

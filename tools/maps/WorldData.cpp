@@ -8,6 +8,7 @@
 
 #include "kit/DataFile.h"
 #include "stage/AreaFile.h"
+#include "stage/SecretList.h"
 #include "stage/TileCode.h"
 #include "state/Finds.h"
 
@@ -128,10 +129,6 @@ void EachFile(const std::string& folder, const std::string& stem, std::vector<st
 
 Chara ToChara(const std::array<int, 4>& f) { return Chara{f[0], f[1], f[2], f[3]}; }
 
-// Secret records: KIND,COLUMN,ROW,LOOK.
-constexpr int ShardRecord = 0;
-constexpr int FalseWallRecord = 1;
-
 // The game skips a record out of range; here it is a fault, as are a shard
 // inside a solid cell, a false wall over a cell that is not empty (the player
 // would not pass) and a shard beyond what the finds file keeps for an area.
@@ -142,12 +139,12 @@ void ReadSecrets(const std::string& path, const Grid* grid, std::vector<Shard>& 
         const std::string where = path + ", record " + std::to_string(++record) + ": ";
         if (column < 0 || column >= Columns || row < 0 || row >= Rows || !tile::IsValidCode(look)) {
             errors.push_back(where + "column 0 to 29, row 0 to 19, look 0 to 43");
-        } else if (kind == ShardRecord) {
+        } else if (kind == secret_list::ShardKind) {
             if (grid && tile::IsSolid(tile::Kind(grid->Code(row, column)))) {
                 errors.push_back(where + "a shard inside a solid cell");
             }
             shards.push_back(Shard{column, row});
-        } else if (kind != FalseWallRecord) {
+        } else if (kind != secret_list::FalseWallKind) {
             errors.push_back(where + "kind " + std::to_string(kind) + " is neither a shard (0) nor a false wall (1)");
         } else if (grid && grid->Code(row, column) != tile::Empty) {
             errors.push_back(where + "a false wall over a cell that is not empty");
