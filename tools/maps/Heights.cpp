@@ -8,11 +8,8 @@ namespace {
 
 using world_data::AreaKey;
 
-constexpr int VillageStage = 0;
 constexpr int LeastHeights = 3;
 constexpr int HeightApart = 2;  // rows: a one-cell step is no new height
-
-const char* Label(int difficulty) { return difficulty == 0 ? "EASY" : "HARD"; }
 
 std::string Rows(const std::vector<std::pair<int, int>>& bands) {
     std::string text;
@@ -25,7 +22,7 @@ std::string Rows(const std::vector<std::pair<int, int>>& bands) {
 }
 
 std::string Describe(int difficulty, const Measure& measure) {
-    std::string text = Label(difficulty);
+    std::string text = world_data::DifficultyName(difficulty);
     if (!measure.progress) return text + " never stood in";
     const std::size_t count = measure.bands.size();
     return text + " " + std::to_string(count) + (count == 1 ? " height" : " heights") + " (rows " +
@@ -82,7 +79,7 @@ std::string Describe(const AreaKey& area, const std::array<Measure, 2>& measure)
 
 void CheckThree(const Measures& measures, std::vector<std::string>& faults) {
     for (const auto& [area, measure] : measures) {
-        if (std::get<0>(area) == VillageStage) continue;
+        if (std::get<0>(area) == world_data::VillageStage) continue;
         for (int d = 0; d < 2; ++d) {
             const Measure& m = measure[static_cast<std::size_t>(d)];
             if (!m.progress || static_cast<int>(m.bands.size()) >= LeastHeights) continue;

@@ -15,10 +15,8 @@ using world_data::AreaKey;
 constexpr int LastStageWithLaterShards = 3;  // stage 4 is the last: nothing comes after it
 constexpr int LeastLaterShards = 2;
 
-const char* Label(int difficulty) { return difficulty == 0 ? "EASY" : "HARD"; }
-
 std::string Name(const Found& found) {
-    return std::string(Label(found.difficulty)) + " " + world_data::Name(found.area) + ", shard " +
+    return std::string(world_data::DifficultyName(found.difficulty)) + " " + world_data::Name(found.area) + ", shard " +
            std::to_string(found.index) + " (column " + std::to_string(found.cell.column) + ", row " +
            std::to_string(found.cell.row) + ")";
 }
@@ -35,19 +33,30 @@ Takers TakersOf(const move_graph::Graph& graph) {
     return takers;
 }
 
+// The first progress at which the player gets to each area, found once for
+// all its shards.
+std::map<AreaKey, int> FirstProgresses(const story_reach::Reach& reach, const std::vector<int>& progresses,
+                                       int difficulty) {
+    std::map<AreaKey, int> first;
+    for (int progress : progresses) {
+        for (const AreaKey& area : reach.AreasReached(difficulty, progress)) first.emplace(area, progress);
+    }
+    return first;
+}
+
 void SurveyDifficulty(const world_data::World& world, const story_reach::Reach& reach,
                       const std::vector<int>& progresses, int difficulty, std::vector<Found>& found) {
     const move_graph::Graph* graph = reach.Moves(difficulty);
     const Takers takers = graph ? TakersOf(*graph) : Takers{};
+    const std::map<AreaKey, int> areaProgresses = FirstProgresses(reach, progresses, difficulty);
     for (const auto& [key, area] : world.areas) {
         const auto& shards = area.shards[static_cast<std::size_t>(difficulty)];
+        const auto areaProgress = areaProgresses.find(key);
         for (std::size_t k = 0; k < shards.size(); ++k) {
             Found shard{key, difficulty, static_cast<int>(k), shards[k], std::nullopt, std::nullopt};
+            if (areaProgress != areaProgresses.end()) shard.areaProgress = areaProgress->second;
             const auto taking = takers.find({key, static_cast<int>(k)});
             for (int progress : progresses) {
-                if (!shard.areaProgress && reach.AreasReached(difficulty, progress).count(key)) {
-                    shard.areaProgress = progress;
-                }
                 if (shard.progress || taking == takers.end()) continue;
                 const std::vector<bool>& reached = reach.Reached(difficulty, progress);
                 for (const auto& [place, level] : taking->second) {
@@ -81,7 +90,7 @@ std::array<std::array<Tally, Finds::Stages>, 2> Tallies(const std::vector<Found>
 }
 
 std::string Stage(int difficulty, int stage) {
-    return std::string(Label(difficulty)) + " stage " + std::to_string(stage);
+    return std::string(world_data::DifficultyName(difficulty)) + " stage " + std::to_string(stage);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::vector<Offer> Offers(const world_data::World& world, int difficulty, int pr
 // Walks the chain on one difficulty; false when it stops short of the ending.
 bool FollowOn(const world_data::World& world, int difficulty, std::vector<std::string>& steps,
               std::vector<Talk>& chain, std::vector<std::string>& errors, const TalkReach* reach) {
-    const std::string label = difficulty == 0 ? "EASY" : "HARD";
+    const std::string label = world_data::DifficultyName(difficulty);
     int progress = 0;
     for (int step = 0; step < MostSteps; ++step) {
         const std::string at = label + ", progress " + std::to_string(progress) + ": ";

@@ -17,7 +17,6 @@ using world_data::AreaKey;
 using world_data::Cell;
 
 constexpr int MostNamedPlaces = 3;  // per area and message
-constexpr int VillageStage = 0;
 
 bool Overlaps(int from, int to, int left, int right) { return from <= right && left <= to; }
 
@@ -159,7 +158,7 @@ private:
 namespace {
 
 std::string At(int difficulty, int progress) {
-    return std::string(difficulty == 0 ? "EASY" : "HARD") + ", progress " +
+    return std::string(world_data::DifficultyName(difficulty)) + ", progress " +
            std::to_string(progress) + " (ability level " + std::to_string(LevelAt(progress)) +
            "): ";
 }
@@ -205,7 +204,7 @@ std::vector<bool> VillageTraps(const Routes& routes, const std::vector<bool>& re
     std::vector<bool> traps(reached.size(), false);
     for (std::size_t i = 0; i < reached.size(); ++i) {
         traps[i] = reached[i] && leadsOn[i] && !plainLeadsOn[i] &&
-                   std::get<0>(routes.graph().places[i].area) == VillageStage;
+                   std::get<0>(routes.graph().places[i].area) == world_data::VillageStage;
     }
     return traps;
 }
@@ -289,7 +288,7 @@ void Reach::CheckChain(const story_chain::Chain& chain, std::vector<std::string>
             routes.AreasOf(Reached(d, talks.back().progress), talks.back().progress);
         for (const auto& [key, area] : world_.areas) {
             if (area.present[static_cast<std::size_t>(d)] && !areas.count(key)) {
-                errors.push_back(std::string(d == 0 ? "EASY" : "HARD") + ": " +
+                errors.push_back(std::string(world_data::DifficultyName(d)) + ": " +
                                  world_data::Name(key) +
                                  " is never within the player's reach before the ending");
             }

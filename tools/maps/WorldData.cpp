@@ -166,6 +166,8 @@ std::optional<AreaKey> KeyOf(const std::string& name, const std::string& stem) {
     return AreaKey{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
 }
 
+const char* DifficultyName(int difficulty) { return difficulty == 0 ? "EASY" : "HARD"; }
+
 std::string Name(const AreaKey& key) {
     return "area " + std::to_string(std::get<0>(key)) + " " + std::to_string(std::get<1>(key)) + " " +
            std::to_string(std::get<2>(key));

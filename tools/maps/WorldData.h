@@ -16,6 +16,7 @@ namespace world_data {
 inline constexpr int Rows = area_file::Rows;
 inline constexpr int Columns = area_file::Columns;
 inline constexpr int Cell = 60;
+inline constexpr int VillageStage = 0;
 
 using AreaKey = std::tuple<int, int, int>;  // stage, row, column
 
@@ -79,6 +80,8 @@ World Load(std::vector<std::string>& errors);
 const Grid* FindGrid(const World& world, const AreaKey& key, int difficulty);
 
 std::string Name(const AreaKey& key);
+// "EASY" (0) or "HARD" (1), as the messages name a difficulty.
+const char* DifficultyName(int difficulty);
 
 // (stage, row, column) from a file name such as "area012.dat" with stem
 // "area"; nullopt for a name the game never asks for.
