@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "stage/AreaView.h"
+
 namespace {
 
 using world_map::StageMap;
 
-// Areas are 1800 x 1200 world pixels, 30 x 20 cells: boxes keep that shape.
-constexpr int AreaWidth = 1800, AreaHeight = 1200;
-constexpr int AreaCells = 30, AreaCellRows = 20;
+// Boxes keep the shape of an area, 30 x 20 cells of 60 pixels.
+constexpr int AreaCells = area_view::Columns, AreaCellRows = area_view::Rows;
+constexpr int AreaWidth = AreaCells * area_view::CellSize, AreaHeight = AreaCellRows * area_view::CellSize;
+constexpr int HalfCell = area_view::CellSize / 2;
 constexpr int MaxBoxWidth = 150;
 constexpr int Inset = 4;  // between a box's rim and the marks along it
 
@@ -192,13 +195,13 @@ private:
                          [](const auto& a, const auto& b) { return a.x < b.x; });
         std::vector<int> xs;
         for (const auto& gate : gates) {
-            const int x = Within(box.x + (gate.x + 30) * box.width / AreaWidth, box.x, box.width);
+            const int x = Within(box.x + (gate.x + HalfCell) * box.width / AreaWidth, box.x, box.width);
             xs.push_back(xs.empty() ? x : std::max(x, xs.back() + MapLayout::MarkSize));
         }
         const int overflow = xs.empty() ? 0 : xs.back() - Within(Right(box), box.x, box.width);
         for (std::size_t i = 0; i < gates.size(); ++i) {
             const int y =
-                Within(box.y + (gates[i].y + 30) * box.height / AreaHeight, box.y, box.height);
+                Within(box.y + (gates[i].y + HalfCell) * box.height / AreaHeight, box.y, box.height);
             AddGate(gates[i], xs[i] - std::max(overflow, 0), y);
         }
     }

@@ -89,8 +89,8 @@ void Secrets::TakeTouched(double playerX, double playerY, int frame) {
 }
 
 void Secrets::DrawShards(double cameraX, double cameraY, int frame) const {
+    const double bob = BobHeight * std::sin(6.2831853 * (frame % BobPeriod) / BobPeriod);
     for (const Shard& shard : shards_) {
-        const double bob = BobHeight * std::sin(6.2831853 * (frame % BobPeriod) / BobPeriod);
         const int image = shardImages_[static_cast<std::size_t>(GlintCell(frame, shard.index))];
         kit().DrawImage(static_cast<int>(shard.x - ShardCell / 2 - cameraX),
                         static_cast<int>(shard.y - ShardCell / 2 - cameraY + bob), image, true);
