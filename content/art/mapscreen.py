@@ -5,9 +5,10 @@ person met, a gate, the player's place, the two arrows to the other stages,
 and an emblem for each stage (the village, the mountain, the forest, the
 ruins, the tower), which a gate into that stage wears."""
 
-from artlib import (TAU, Sheet, alpha, canvas, ellipse, fill_stroke, glow, lighten, linear, polygon, rounded_rect, save,
+from artlib import (TAU, Sheet, alpha, canvas, ellipse, fill_stroke, glow, lighten, polygon, rounded_rect, save,
                     star)
 from menus import panel
+from shards import shard_body
 from palette import CREAM, GOLD, GOLD_DARK, INK, MAGIC, MAGIC_DEEP, MOON, PANEL, SCARF, WHITE, rgb
 
 CELL = 16
@@ -15,17 +16,9 @@ C = CELL / 2
 
 
 def shard(ctx):
-    # The moon shard as the player finds it, small: a pale blue crystal,
-    # tilted, lit on one face; drawn dimmer for one still missing.
-    light, body, deep = rgb('#e6f4ff'), rgb('#9cc8f0'), rgb('#4f7fc0')
-    top, bottom = (C + 2, C - 7), (C - 2, C + 7)
-    left, right = (C - 4, C - 1.5), (C + 4.5, C + 0.5)
-    left_low, right_low = (C - 4, C + 3), (C + 3.5, C + 4.5)
-    glow(ctx, C, C, 8, alpha(body, 0.6))
-    polygon(ctx, [top, right, right_low, bottom, left_low, left])
-    fill_stroke(ctx, linear(C - 4, C - 7, C + 4, C + 7, [(0, light), (0.5, body), (1, deep)]), INK, 1.0)
-    polygon(ctx, [top, (C + 0.5, C + 1), bottom, left_low, left])
-    fill_stroke(ctx, alpha(WHITE, 0.45))
+    # The moon shard as the player finds it, small; the screen draws it
+    # dimmer for one still missing.
+    shard_body(ctx, C, scale=7 / 11)
 
 
 def person(ctx):

@@ -13,8 +13,13 @@ SHARD_CELL = 28
 GLINT = [0.0, 0.55, 1.0, 0.5]
 
 
-def shard_body(ctx, c):
-    # A long six-sided crystal, tilted, with a lit face and a shaded one.
+def shard_body(ctx, c, scale=1.0):
+    # A long six-sided crystal, tilted, with a lit face and a shaded one,
+    # centred on (c, c); the map draws it small.
+    ctx.save()
+    ctx.translate(c, c)
+    ctx.scale(scale, scale)
+    c = 0
     top, bottom = (c + 3, c - 11), (c - 3, c + 11)
     left, right = (c - 6, c - 2), (c + 7, c + 1)
     left_low, right_low = (c - 6, c + 5), (c + 5, c + 7)
@@ -25,6 +30,7 @@ def shard_body(ctx, c):
     polygon(ctx, [top, (c + 1, c + 2), bottom, left_low, left])
     fill_stroke(ctx, alpha(WHITE, 0.45))
     stroke_line(ctx, alpha(WHITE, 0.9), 1.2, c - 3, c - 3, c, c - 8)
+    ctx.restore()
 
 
 def shard(out):
